@@ -1,0 +1,85 @@
+#include "measure.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Bench {
+namespace {
+
+constexpr int kRounds = 9;
+constexpr double kSecondsPerRound = 0.1;
+
+struct Target {
+    std::string name;
+    double limit;
+    std::function<double()> measure;
+};
+
+std::vector<Target>& Targets() {
+    static std::vector<Target> targets;
+    return targets;
+}
+
+/// Keeps the time per iteration of each run in place of printing it.
+class Samples : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context&) override { return true; }
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.error_occurred) throw std::runtime_error(run.error_message);
+            times_.push_back(run.GetAdjustedRealTime());
+        }
+    }
+
+    double Median() {
+        std::ranges::sort(times_);
+        return times_.at(times_.size() / 2);
+    }
+
+private:
+    std::vector<double> times_;
+};
+
+double Ratio(Side subject, Side yardstick) {
+    benchmark::RegisterBenchmark("subject", subject)->MinTime(kSecondsPerRound)->UseRealTime();
+    benchmark::RegisterBenchmark("yardstick", yardstick)->MinTime(kSecondsPerRound)->UseRealTime();
+    Samples ours;
+    Samples theirs;
+    for (int round = 0; round < kRounds; ++round) {
+        benchmark::RunSpecifiedBenchmarks(&ours, "^subject");
+        benchmark::RunSpecifiedBenchmarks(&theirs, "^yardstick");
+    }
+    return ours.Median() / theirs.Median();
+}
+
+}  // namespace
+
+bool AddRatio(const char* name, double target, Side subject, Side yardstick) {
+    Targets().push_back({name, target, [=] { return Ratio(subject, yardstick); }});
+    return true;
+}
+
+bool AddCount(const char* name, double target, double (*count)()) {
+    Targets().push_back({name, target, count});
+    return true;
+}
+
+}  // namespace Bench
+
+/// Without an argument, lists the program's targets; with a name, measures that one.
+int main(int argc, char** argv) {
+    for (const auto& target : Bench::Targets()) {
+        if (argc < 2) {
+            std::puts(target.name.c_str());
+        } else if (target.name == argv[1]) {
+            const double figure = target.measure();
+            std::printf("%-18s %6.3g   target %g%s\n", target.name.c_str(), figure, target.limit,
+                        figure <= target.limit ? "" : "   MISSED");
+        }
+    }
+}
