@@ -181,7 +181,8 @@ Json WriteValue(const T& value) {
         return members;
     } else if constexpr (HasFields<T>) {
         Json::Object members;
-        ForEachField<T>([&](std::string_view name, auto field) { members.emplace_back(name, WriteValue(value.*field)); });
+        ForEachField<T>(
+            [&](std::string_view name, auto field) { members.emplace_back(name, WriteValue(value.*field)); });
         return members;
     } else {
         return value;

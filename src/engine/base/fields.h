@@ -9,13 +9,15 @@
 
 /// The one list of a class's stored fields, in its public section. It drives loading from content, copying, dumping
 /// and comparing. The fields of a base class that has a list come first by themselves; private members may be listed.
-/// The friend is only declared: overload resolution on it finds the nearest class with a list.
-#define KAVEL_FIELDS(Class, ...)                                                                       \
-    template <class Skipped, std::enable_if_t<!std::is_same_v<Skipped, Class>, int> = 0>               \
-    friend Class* NearestWithFields(const Class*, Skipped*);                                           \
-    template <class Visitor>                                                                           \
-    static void VisitOwnFields([[maybe_unused]] Visitor& visit) {                                      \
-        KAVEL_EACH(KAVEL_FIELD_ENTRY, Class, __VA_ARGS__)                                              \
+/// The friend is never called: overload resolution on it finds the nearest class with a list.
+#define KAVEL_FIELDS(Class, ...)                                                         \
+    template <class Skipped, std::enable_if_t<!std::is_same_v<Skipped, Class>, int> = 0> \
+    friend Class* NearestWithFields(const Class*, Skipped*) {                            \
+        return nullptr;                                                                  \
+    }                                                                                    \
+    template <class Visitor>                                                             \
+    static void VisitOwnFields([[maybe_unused]] Visitor& visit) {                        \
+        KAVEL_EACH(KAVEL_FIELD_ENTRY, Class, __VA_ARGS__)                                \
     }
 
 namespace Engine {

@@ -34,7 +34,7 @@ Bytes ReadFile(const std::string& path) {
     const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) ThrowFileError("open", path);
     const ScopeExit closing([&] { close(descriptor); });
-    struct stat status {};
+    struct stat status{};
     fstat(descriptor, &status);
     // One byte more than the file claims, so that the read that finds its end needs no larger buffer.
     Bytes bytes(static_cast<std::size_t>(status.st_size) + 1);

@@ -27,11 +27,12 @@ struct FieldInfo {
 
 /// A class of engine objects that content can name and the engine can copy.
 struct TypeInfo {
-    std::string name;                           ///< Without namespaces.
+    std::string name;                          ///< Without namespaces.
     std::vector<const std::type_info*> bases;  ///< Those with a field list.
     const std::type_info* type = nullptr;
     std::vector<FieldInfo> fields;
     std::unique_ptr<Object> (*create)() = nullptr;  ///< Null for a class that can't be made without arguments.
+    bool (*isInstance)(const Object&) = nullptr;
 
     bool IsA(const std::type_info& base) const;
     const FieldInfo* FindField(std::string_view fieldName) const;
@@ -70,7 +71,7 @@ void CopyErased(void* to, const void* from, const CopyOf& copyOf) {
 }
 
 template <class Class, class Value>
-FieldInfo DescribeField(std::string_view name, Value Class::*member) {
+FieldInfo DescribeField(std::string_view name, Value Class::* member) {
     return {name, &typeid(Value), [member](Object& object) -> void* { return &(static_cast<Class&>(object).*member); },
             ReadErased<Value>, CopyErased<Value>};
 }
@@ -80,6 +81,7 @@ const TypeInfo& Register() {
     TypeInfo type{.name = TypeName(typeid(T)), .type = &typeid(T)};
     ForEachClassWithFields<T>([&]<class Base>(std::type_identity<Base>) { type.bases.push_back(&typeid(Base)); });
     ForEachField<T>([&](std::string_view name, auto member) { type.fields.push_back(DescribeField(name, member)); });
+    type.isInstance = [](const Object& object) { return dynamic_cast<const T*>(&object) != nullptr; };
     if constexpr (std::is_default_constructible_v<T>) {
         type.create = []() -> std::unique_ptr<Object> { return std::make_unique<T>(); };
     }
