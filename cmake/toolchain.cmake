@@ -12,6 +12,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# The std::stable_sort of libstdc++ 12 calls a function that the library itself marks as deprecated.
+add_compile_options(-U__DEPRECATED)
 add_link_options(-fuse-ld=lld)
 
 set(KAVEL_SANITIZE "" CACHE STRING "Sanitizers to build with, as for -fsanitize=")
