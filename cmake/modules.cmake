@@ -1,0 +1,29 @@
+# kavel_add_module(<target> SOURCES <file>... [DEPENDS <module target>...])
+#
+# A game-logic module: a shared object in modules/ of the current build folder. It may call the core, and the modules
+# under DEPENDS, which have to be loaded before it.
+function(kavel_add_module target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;DEPENDS")
+    add_library(${target} SHARED ${arg_SOURCES})
+    target_link_libraries(${target} PUBLIC kavel ${arg_DEPENDS})
+    set_target_properties(${target} PROPERTIES
+        LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/modules
+        NO_SONAME ON
+        SKIP_BUILD_RPATH ON)
+    if(NOT KAVEL_SANITIZE)
+        target_link_options(${target} PRIVATE LINKER:--no-undefined)
+    endif()
+
+    # The dynamic linker binds a module to the first loaded library with the soname that it asks for. So the soname is
+    # a hash of what goes into the module, or new game logic would bind to the protocol module from before an update.
+    set(inputs $<TARGET_OBJECTS:${target}>)
+    foreach(dependency IN LISTS arg_DEPENDS)
+        list(APPEND inputs $<TARGET_FILE:${dependency}>)
+    endforeach()
+    set(options ${CMAKE_CURRENT_BINARY_DIR}/${target}.soname)
+    add_custom_command(TARGET ${target} PRE_LINK
+        COMMAND ${CMAKE_COMMAND} -DNAME=${target} "-DINPUTS=${inputs}" -DOUTPUT=${options}
+                -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/module_soname.cmake
+        VERBATIM)
+    target_link_options(${target} PRIVATE LINKER:@${options})
+endfunction()
