@@ -132,8 +132,8 @@ private:
         if (converter_ == nullptr) file_.Fail("Its pixel format is not known");
         const int* matrix = sws_getCoefficients(decoded.colorspace == AVCOL_SPC_BT709 ? SWS_CS_ITU709 : SWS_CS_DEFAULT);
         constexpr int kOne = 1 << 16;
-        sws_setColorspaceDetails(converter_, matrix, decoded.color_range == AVCOL_RANGE_JPEG ? 1 : 0, matrix, 1, 0, kOne,
-                                 kOne);
+        sws_setColorspaceDetails(converter_, matrix, decoded.color_range == AVCOL_RANGE_JPEG ? 1 : 0, matrix, 1, 0,
+                                 kOne, kOne);
 
         // The converter's vector code works in whole blocks: it needs rows with room to spare.
         constexpr int kBlock = 64;
@@ -141,8 +141,9 @@ private:
         padded_.resize(static_cast<std::size_t>(stride) * size_.y);
         const std::array<std::uint8_t*, 4> planes{reinterpret_cast<std::uint8_t*>(padded_.data())};
         const std::array<int, 4> strides{stride * static_cast<int>(sizeof(Color32))};
-        file_.Check(sws_scale(converter_, decoded.data, decoded.linesize, 0, decoded.height, planes.data(), strides.data()),
-                    "convert it");
+        file_.Check(
+            sws_scale(converter_, decoded.data, decoded.linesize, 0, decoded.height, planes.data(), strides.data()),
+            "convert it");
 
         const auto width = static_cast<std::size_t>(size_.x);
         frame.pixels.resize(width * size_.y);

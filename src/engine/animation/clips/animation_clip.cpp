@@ -39,7 +39,8 @@ Property PropertyOf(const AnimationClip::Track& track) {
     const auto lanes = field != nullptr ? LanesOf(*field->type) : std::nullopt;
     if (lanes && dot == std::string::npos) return {type, field, 0, std::max<std::size_t>(lanes->size(), 1)};
     if (lanes && dot + 2 == track.field.size()) {
-        if (const std::size_t lane = lanes->find(track.field.back()); lane != lanes->npos) return {type, field, lane, 1};
+        if (const std::size_t lane = lanes->find(track.field.back()); lane != lanes->npos)
+            return {type, field, lane, 1};
     }
     throw ContentError(Format("A {0} has no '{1}' that can be animated", type->name, track.field));
 }

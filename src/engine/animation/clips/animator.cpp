@@ -88,8 +88,10 @@ const StateMachine::State* Animator::NextState() const {
 
 bool Animator::Allows(const StateMachine::Transition& transition) const {
     constexpr double kTolerance = 1e-6;
-    if (transition.exitTime && clip_ && timeInState_ + kTolerance < *transition.exitTime * clip_->Length()) return false;
-    return std::ranges::all_of(transition.when, [&](const auto& wanted) { return GetBool(wanted.first) == wanted.second; });
+    if (transition.exitTime && clip_ && timeInState_ + kTolerance < *transition.exitTime * clip_->Length())
+        return false;
+    return std::ranges::all_of(transition.when,
+                               [&](const auto& wanted) { return GetBool(wanted.first) == wanted.second; });
 }
 
 bool Animator::TellBehaviours(Callback callback) {

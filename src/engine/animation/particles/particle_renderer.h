@@ -8,7 +8,8 @@ namespace Engine {
 
 enum class ParticleRenderMode {
     Billboard,  ///< A square that faces the main camera.
-    Stretched,  ///< Trails behind the particle, `lengthScale` times as long as it is wide, the picture's right end first.
+    Stretched,  ///< Trails behind the particle, `lengthScale` times as long as it is wide, the picture's right end
+                ///< first.
 };
 KAVEL_ENUM(ParticleRenderMode, Billboard, Stretched)
 

@@ -36,7 +36,8 @@ void ParticleSystem::Play(bool withChildren) {
 }
 
 void ParticleSystem::Pause(bool withChildren) {
-    ForSystems(withChildren, [](ParticleSystem& system) { system.paused_ = system.playing_ || !system.particles_.empty(); });
+    ForSystems(withChildren,
+               [](ParticleSystem& system) { system.paused_ = system.playing_ || !system.particles_.empty(); });
 }
 
 void ParticleSystem::Stop(bool withChildren) {
@@ -92,7 +93,8 @@ void ParticleSystem::EmitBetween(double from, double to) {
     // Each particle is born at its own moment within the frame, so the stream is even at any frame rate.
     if (!(rate > 0)) return;
     const double last = std::floor((looping ? to : std::min<double>(to, duration)) * rate);
-    for (int i = atMost(last - std::floor(from * rate)) - 1; i >= 0; --i) Emit(static_cast<float>(to - (last - i) / rate));
+    for (int i = atMost(last - std::floor(from * rate)) - 1; i >= 0; --i)
+        Emit(static_cast<float>(to - (last - i) / rate));
 }
 
 void ParticleSystem::Emit(float age) {

@@ -12,7 +12,7 @@ namespace Engine {
 struct TrackEntry {
     const SkeletonClip* animation = nullptr;  ///< Never null.
     bool loop = false;
-    double time = 0;   ///< Since it started. It goes on counting past the animation's end.
+    double time = 0;      ///< Since it started. It goes on counting past the animation's end.
     double startsAt = 0;  ///< While it is queued: the time of the entry before it at which it takes over.
 
     /// The moment of the animation that is shown.

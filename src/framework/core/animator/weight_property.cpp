@@ -1,0 +1,3 @@
+#include "framework/core/animator/weight_property.h"
+
+KAVEL_REGISTER(Kavel::WeightProperty)
