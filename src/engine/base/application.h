@@ -24,6 +24,9 @@ struct HostInfo {
     std::string persistentDataPath;   ///< Writable, and kept between runs.
     std::string temporaryCachePath;
 
+    /// A scene that the user asked for and that does not ship with the application: the game logic may open it.
+    std::string requestedScene;
+
     Vector2Int screenSize{720, 1280};  ///< In pixels.
     bool internetReachable = true;
 
