@@ -1,0 +1,117 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "engine/async/main_loop.h"
+#include "framework/core/logs/log.h"
+
+namespace Framework::utils {
+
+/// An unbounded pool whose generator gives a `Made`: a `T`, or a task of one. Any thread, but for `Preload`.
+template <class T, class Made>
+class BasicObjectPool {
+public:
+    BasicObjectPool(std::function<Made()> objectGenerator, std::function<void(T)> objectDestroy) {
+        if (!objectGenerator) throw Engine::MissingArgumentError("objectGenerator");
+        if (!objectDestroy) throw Engine::MissingArgumentError("objectDestroy");
+        bag_->objectGenerator = std::move(objectGenerator);
+        bag_->objectDestroy = std::move(objectDestroy);
+    }
+
+    /// A pooled object, or else a new one.
+    Made Get() {
+        if constexpr (kGeneratorWaits) {
+            return GetAsync(bag_);
+        } else {
+            std::optional<T> pooled = bag_->Take();
+            return pooled ? std::move(*pooled) : bag_->objectGenerator();
+        }
+    }
+
+    void Return(T item) { bag_->Put(std::move(item)); }
+    /// The number of pooled objects.
+    int Count() const { return bag_->Count(); }
+
+    void Cleanup() {
+        while (std::optional<T> item = bag_->Take()) bag_->objectDestroy(std::move(*item));
+    }
+
+    /// Walks a snapshot; the objects stay pooled.
+    void ForEach(const std::function<void(const T&)>& handler) const {
+        for (const T& item : bag_->Snapshot()) handler(item);
+    }
+
+    /// Fills the pool in the background, making at most `threshold` objects a frame. It may outlive the pool.
+    /// Throws `ArgumentError` for a threshold below 1. Main thread only.
+    void Preload(int preloadCount, int threshold) {
+        if (threshold < 1) throw Engine::ArgumentError("The threshold must be at least 1", "threshold");
+        PreloadCore(bag_, preloadCount, threshold).Forget();
+    }
+
+private:
+    static constexpr bool kGeneratorWaits = !std::is_same_v<T, Made>;
+
+    struct Bag {
+        std::mutex mutex;
+        std::vector<T> objects;
+        std::function<Made()> objectGenerator;
+        std::function<void(T)> objectDestroy;
+
+        std::optional<T> Take() {
+            const std::scoped_lock lock(mutex);
+            if (objects.empty()) return std::nullopt;
+            std::optional<T> item(std::move(objects.back()));
+            objects.pop_back();
+            return item;
+        }
+        void Put(T item) {
+            const std::scoped_lock lock(mutex);
+            objects.push_back(std::move(item));
+        }
+        int Count() {
+            const std::scoped_lock lock(mutex);
+            return static_cast<int>(objects.size());
+        }
+        std::vector<T> Snapshot() {
+            const std::scoped_lock lock(mutex);
+            return objects;
+        }
+    };
+
+    static Engine::Task<T> GetAsync(std::shared_ptr<Bag> bag) {
+        if (std::optional<T> pooled = bag->Take()) co_return std::move(*pooled);
+        co_return co_await bag->objectGenerator();
+    }
+
+    static Engine::Task<> PreloadCore(std::shared_ptr<Bag> bag, int preloadCount, int threshold) {
+        try {
+            while (bag->Count() < preloadCount) {
+                for (int left = std::min(preloadCount - bag->Count(), threshold); left > 0; --left) {
+                    if constexpr (kGeneratorWaits) {
+                        bag->Put(co_await bag->objectGenerator());
+                    } else {
+                        bag->Put(bag->objectGenerator());
+                    }
+                }
+                co_await Engine::NextFrame();
+            }
+        } catch (const std::exception& error) {
+            Log::System().Exception(error);
+        }
+    }
+
+    std::shared_ptr<Bag> bag_ = std::make_shared<Bag>();
+};
+
+template <class T>
+using ObjectPool = BasicObjectPool<T, T>;
+/// For objects that have to be loaded: its generator and its `Get` are awaitable.
+template <class T>
+using ObjectPoolAsync = BasicObjectPool<T, Engine::Task<T>>;
+
+}  // namespace Framework::utils

@@ -1,0 +1,23 @@
+#include "framework/core/tasks/task_helper.h"
+
+#include "framework/core/logs/log.h"
+#include "framework/core/tasks/task_manager.h"
+
+using namespace Engine;
+
+namespace Framework {
+
+std::string TaskHelper::ModuleName;
+
+Task<> TaskHelper::WithWatch(std::string, std::function<Task<>()> task) { co_await task(); }
+
+Task<> TaskHelper::StartTask(std::function<void(float)> progress) {
+    const ScopedSubscription listening = TaskManager::Instance().OnProgress.Subscribe(std::move(progress));
+    try {
+        co_await TaskManager::Instance().ExecuteAsync();
+    } catch (const CancelledError&) {
+        Log::Startup().E("Task Cancelled");
+    }
+}
+
+}  // namespace Framework
