@@ -1,0 +1,59 @@
+#include "engine/scene/frame.h"
+#include "engine/scene/scene_object.h"
+#include "measure.h"
+
+namespace {
+
+using namespace Engine;
+
+constexpr int kUpdating = 10'000;
+constexpr int kIdle = 100'000;
+
+class Counter : public Component {
+    void Update() override { ++count_; }
+    int count_ = 0;
+};
+
+class Idle : public Component {};
+
+struct Plain {
+    virtual ~Plain() = default;
+    virtual void Update() = 0;
+};
+
+struct PlainCounter : Plain {
+    void Update() override { ++count; }
+    int count = 0;
+};
+
+template <class T>
+Ref<SceneObject> Crowd(int count) {
+    const auto root = SceneObject::Create("Crowd");
+    for (int i = 0; i < count; ++i) SceneObject::Create("One", root->GetTransform())->AddComponent<T>();
+    return root;
+}
+
+void Frames(benchmark::State& state, bool withIdle) {
+    [[maybe_unused]] static const auto updating = Crowd<Counter>(kUpdating);
+    const auto idle = Crowd<Idle>(withIdle ? kIdle : 0);
+    for (int warming = 0; warming < 2; ++warming) Frame::Step(1.0 / 60);
+    for (auto _ : state) Frame::Step(1.0 / 60);
+    DestroyImmediate(idle);
+}
+
+void UpdatingFrames(benchmark::State& state) { Frames(state, false); }
+void FramesWithIdle(benchmark::State& state) { Frames(state, true); }
+
+void VirtualCalls(benchmark::State& state) {
+    std::vector<std::unique_ptr<Plain>> objects;
+    for (int i = 0; i < kUpdating; ++i) objects.push_back(std::make_unique<PlainCounter>());
+    benchmark::DoNotOptimize(objects.data());
+    for (auto _ : state) {
+        for (const auto& object : objects) object->Update();
+    }
+}
+
+}  // namespace
+
+KAVEL_RATIO("frame-update", 2, UpdatingFrames, VirtualCalls)
+KAVEL_RATIO("frame-idle", 1.2, FramesWithIdle, UpdatingFrames)
