@@ -33,7 +33,7 @@ Rect BoundsIn(const RectTransform& rect, const Transform& space) {
     const Matrix4 toSpace = RelativeMatrix(rect, space);
     const Rect& own = rect.GetRect();
     Vector2 min(INFINITY), max(-INFINITY);
-    for (const Vector2 corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
+    for (const Vector2& corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
         const Vector2 point = TransformPoint(toSpace, Vector3(own.Min() + own.Size() * corner, 0));
         min = glm::min(min, point);
         max = glm::max(max, point);
