@@ -22,7 +22,8 @@ Bytes TakeBuffer(std::vector<Bytes>& spare, std::size_t size) {
 }
 
 void CheckSize(std::size_t size, const std::string& tag) {
-    if (size > StreamPool::kMaxBufferSize) throw OverflowError(Format("The stream '{0}' can't hold {1} bytes", tag, size));
+    if (size > StreamPool::kMaxBufferSize)
+        throw OverflowError(Format("The stream '{0}' can't hold {1} bytes", tag, size));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include <google/protobuf/io/coded_stream.h>
-#include <google/protobuf/message_lite.h>
 
 #include "engine/base/errors.h"
 #include "engine/net/memory_stream.h"
@@ -27,8 +26,6 @@ std::shared_ptr<ProtoMessage> New(MessageType type) {
 }
 
 std::string FullName(const ProtoMessage& message) { return message.GetTypeName(); }
-
-const std::type_info& ClassOf(const ProtoMessage& message) { return typeid(message); }
 
 Bytes Encode(const ProtoMessage& message) {
     Bytes bytes(Measure(message));

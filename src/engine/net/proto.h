@@ -3,11 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/base/bytes.h"
+#include <google/protobuf/message_lite.h>
 
-namespace google::protobuf {
-class MessageLite;
-}
+#include "engine/base/bytes.h"
 
 namespace Engine {
 
@@ -31,7 +29,6 @@ namespace Proto {
 std::shared_ptr<ProtoMessage> New(MessageType type);
 /// With its package, as in "sample.Greeting".
 std::string FullName(const ProtoMessage& message);
-const std::type_info& ClassOf(const ProtoMessage& message);
 
 /// These throw `ArgumentError` for a message that lacks a required field.
 Bytes Encode(const ProtoMessage& message);

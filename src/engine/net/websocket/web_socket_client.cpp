@@ -149,7 +149,9 @@ Task<> WebSocketClient::ConnectAsync(const std::string& url, const CancellationT
 }
 
 Task<> WebSocketClient::SendAsync(ByteView message) { return state_->Send(message); }
-Task<WebSocketFragment> WebSocketClient::ReceiveAsync(std::span<std::uint8_t> buffer) { return state_->Receive(buffer); }
+Task<WebSocketFragment> WebSocketClient::ReceiveAsync(std::span<std::uint8_t> buffer) {
+    return state_->Receive(buffer);
+}
 Task<> WebSocketClient::CloseAsync(int status, std::string reason) { return state_->Close(status, std::move(reason)); }
 void WebSocketClient::Abort() { state_->Abort(); }
 int WebSocketClient::CloseStatus() const { return state_->Ending().status; }

@@ -1,0 +1,39 @@
+#include "framework/net/channels/a_channel.h"
+
+#include "engine/base/errors.h"
+#include "framework/net/channels/a_service.h"
+#include "framework/net/entity/id_generater.h"
+
+using namespace Engine;
+
+namespace NetMessage::Network {
+
+AChannel::AChannel(AService& service, std::optional<IpEndPoint> remoteAddress)
+    : id_(IdGenerater::GenerateId()), remoteAddress_(std::move(remoteAddress)), memoryStream_(NewStream(service)) {
+    SetOwner(&service);
+}
+
+std::shared_ptr<MemoryStream> AChannel::NewStream(AService& service) {
+    return service.MemoryStreamManager.GetStream("message", 65'535);
+}
+
+AService* AChannel::Service() const { return GetOwner<AService>(); }
+
+void AChannel::Dispose() {
+    if (IsDisposed()) return;
+    Component::Dispose();
+    memoryStream_.reset();
+    if (AService* service = Service()) service->Remove(id_);
+}
+
+MemoryStream& AChannel::Stream() {
+    if (!memoryStream_) throw InvalidOperationError("The stream was released with its channel");
+    return *memoryStream_;
+}
+
+void AChannel::OnError(int error) {
+    error_ = error;
+    ErrorCallback.Raise(*this, error);
+}
+
+}  // namespace NetMessage::Network

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <variant>
+
+#include "engine/net/memory_stream.h"
+#include "engine/net/proto.h"
+
+namespace NetMessage {
+
+class Session;
+
+/// An undecoded payload, good only during the call, or a decoded message.
+using MessageObject = std::variant<Engine::MemoryStream*, std::shared_ptr<Engine::ProtoMessage>>;
+
+class IMessageDispatcher {
+public:
+    virtual ~IMessageDispatcher() = default;
+
+    virtual void Dispatch(Session& session, int opcode, const MessageObject& message) = 0;
+};
+
+/// A callback that may be replaced while it runs.
+class PayloadHandler {
+public:
+    using Function = std::function<void(Session&, int opcode, Engine::MemoryStream* payload)>;
+
+    PayloadHandler& operator=(Function function) {
+        function_ = function ? std::make_shared<Function>(std::move(function)) : nullptr;
+        return *this;
+    }
+    explicit operator bool() const { return function_ != nullptr; }
+    /// Throws when none is set.
+    void operator()(Session& session, int opcode, Engine::MemoryStream* payload) const;
+
+private:
+    std::shared_ptr<const Function> function_;
+};
+
+/// Hands every payload to the one handler that game logic installs.
+class GameMessageDispatcher : public IMessageDispatcher {
+public:
+    /// Gets null in place of a message that is no stream.
+    PayloadHandler handler;
+
+    void Dispatch(Session& session, int opcode, const MessageObject& message) override;
+    /// To the handlers registered for the opcode with the `MessageDispatcherComponent` of `NetEntity`.
+    void Dispatch2(Session& session, int opcode, const MessageObject& message);
+};
+
+}  // namespace NetMessage

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <map>
+
+#include "engine/base/enum.h"
+#include "framework/net/channels/a_service.h"
+#include "framework/net/message_dispatcher.h"
+#include "framework/net/messages/message_packer.h"
+#include "framework/net/session.h"
+
+namespace NetMessage {
+
+enum class NetworkProtocol { KCP, TCP, WebSocket, WebGLSocket };
+KAVEL_ENUM(NetworkProtocol, KCP, TCP, WebSocket, WebGLSocket)
+
+/// One transport service and the sessions over it.
+class NetworkComponent : public Component, public IBuild<NetworkProtocol, int> {
+public:
+    std::shared_ptr<Network::AService> Service;
+
+    /// `packetSize` is the width of TCP's length prefix. Throws for a protocol that has no service.
+    void OnBuild(NetworkProtocol protocol, int packetSize) override;
+    /// Disposes the sessions and the service.
+    void Dispose() override;
+
+    const std::shared_ptr<IMessagePacker>& MessagePacker() const { return messagePacker_; }
+    void SetMessagePacker(std::shared_ptr<IMessagePacker> packer) { messagePacker_ = std::move(packer); }
+    const std::shared_ptr<IMessageDispatcher>& MessageDispatcher() const { return messageDispatcher_; }
+    void SetMessageDispatcher(std::shared_ptr<IMessageDispatcher> dispatcher) {
+        messageDispatcher_ = std::move(dispatcher);
+    }
+
+    /// A session that is not started yet. The address is "ip:port" for TCP, and a URL for the WebSocket protocols,
+    /// which take no other form and connect at once.
+    std::shared_ptr<Session> Create(const std::string& address, ErrorCallback errorCallback,
+                                    ConnectCallback connectCallback);
+    std::shared_ptr<Session> Create(const std::string& ip, int port, ErrorCallback errorCallback,
+                                    ConnectCallback connectCallback);
+
+    /// Null when there is none.
+    std::shared_ptr<Session> Get(std::int64_t id) const;
+    std::size_t Count() const { return sessions_.size(); }
+    /// Forgets the session and disposes it.
+    virtual void Remove(std::int64_t id);
+
+    void Update();
+
+private:
+    Network::AService& RequireService() const;
+    std::shared_ptr<Session> Open(std::shared_ptr<Network::AChannel> channel, ErrorCallback errorCallback,
+                                  ConnectCallback connectCallback);
+
+    std::map<std::int64_t, std::shared_ptr<Session>> sessions_;
+    std::shared_ptr<IMessagePacker> messagePacker_;
+    std::shared_ptr<IMessageDispatcher> messageDispatcher_;
+};
+
+/// The game's network: Protocol Buffers bodies, a `GameMessageDispatcher` and 4-byte length prefixes.
+class GameNetworkComponent : public NetworkComponent, public IBuild<> {
+public:
+    /// Read when the component is built.
+    NetworkProtocol Protocol = NetworkProtocol::TCP;
+
+    using NetworkComponent::OnBuild;
+    void OnBuild() override;
+};
+
+}  // namespace NetMessage

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/async/cancellation.h"
+#include "engine/async/task.h"
+#include "engine/base/ordered_map.h"
+#include "framework/net/channels/a_channel.h"
+#include "framework/net/messages/message.h"
+
+namespace NetMessage {
+
+class NetworkComponent;
+
+/// Takes one of `ErrorCode`.
+using ErrorCallback = std::function<void(int)>;
+using ConnectCallback = std::function<void(bool)>;
+
+/// One connection to the game server, made by `NetworkComponent::Create`. It frames what is sent, and hands what is
+/// received to the network's dispatcher undecoded. A transport error is reported and does not dispose it.
+class Session final : public Component,
+                      public IBuild<std::shared_ptr<Network::AChannel>, ErrorCallback, ConnectCallback> {
+public:
+    using Answer = std::shared_ptr<IResponse>;
+
+    /// The last request id given out by any session.
+    static std::int32_t RpcId();
+    static void SetRpcId(std::int32_t rpcId);
+
+    void OnBuild(std::shared_ptr<Network::AChannel> channel, ErrorCallback errorCallback,
+                 ConnectCallback connectCallback) override;
+    /// Leaves the network, answers each pending request with an `ErrorResponse` and closes the channel.
+    void Dispose() override;
+
+    /// The key in the network.
+    std::int64_t Id() const { return id_; }
+    NetworkComponent* Network() const;
+    int Error() const { return Channel().Error(); }
+    void SetError(int error) { Channel().SetError(error); }
+    const std::optional<Engine::IpEndPoint>& RemoteAddress() const { return Channel().RemoteAddress(); }
+    Engine::MemoryStream& Stream() { return Channel().Stream(); }
+
+    void Start();
+
+    /// Behind the opcode of its class, or behind 0 when that has none. Every form throws once the session is disposed.
+    void Send(const IMessage& message);
+    void Send(std::int32_t opcode, const Engine::ProtoMessage& message);
+    /// The body alone, without an opcode.
+    void Send(const Engine::ProtoMessage& message);
+    /// A ready payload.
+    void Send(Engine::MemoryStream& stream);
+
+    /// Sends the request as it is, and keeps it pending. The session matches no response to it: the task ends when the
+    /// session is disposed, and fails then if the channel had a transport error. Cancelling leaves it pending for good.
+    Engine::Task<Answer> Call(const IRequest& request, const Engine::CancellationToken& token = {});
+    /// The same, but the task fails for an `ErrorResponse`, whatever the code, and for nothing else.
+    Engine::Task<Answer> CallWithoutException(const IRequest& request, const Engine::CancellationToken& token = {});
+
+    /// Dispatches one received payload. A handler's failure is logged.
+    void OnRead(Engine::MemoryStream& stream);
+
+private:
+    /// The failure text for an answer; empty when it counts as a result.
+    using Judge = std::function<std::string(const IResponse&)>;
+
+    struct Request {
+        Judge judge;
+        Engine::CompletionSource<Answer> source;
+        Engine::ScopedSubscription cancellation;
+    };
+
+    Engine::Task<Answer> SendRequest(const IRequest& request, const Engine::CancellationToken& token, Judge judge);
+    void ForgetRequest(std::int32_t rpcId);
+    /// Leaves `headerSize` bytes in front of the message.
+    Engine::MemoryStream& Serialize(const Engine::ProtoMessage& message, std::size_t headerSize);
+    void ThrowIfDisposed() const;
+    Network::AChannel& Channel() const;
+    NetworkComponent& RequireNetwork() const;
+
+    std::shared_ptr<Network::AChannel> channel_;
+    Engine::OrderedMap<std::int32_t, Request> requestCallback_;
+    std::int64_t id_ = 0;
+};
+
+}  // namespace NetMessage

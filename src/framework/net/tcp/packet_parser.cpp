@@ -1,0 +1,44 @@
+#include "framework/net/tcp/packet_parser.h"
+
+#include "engine/base/format.h"
+
+using namespace Engine;
+
+namespace NetMessage::TCP {
+
+bool PacketParser::Parse() {
+    if (isOK_) return true;
+    if (state_ == ParserState::PacketSize) {
+        if (buffer_.Length() < packetSizeLength_) return false;
+        packetSize_ = ReadPacketSize();
+        state_ = ParserState::PacketBody;
+    }
+    if (std::cmp_less(buffer_.Length(), packetSize_)) return false;
+    memoryStream_.SetPosition(0);
+    memoryStream_.SetLength(packetSize_);
+    buffer_.Read(memoryStream_.Buffer(), 0, packetSize_);
+    state_ = ParserState::PacketSize;
+    return isOK_ = true;
+}
+
+std::size_t PacketParser::ReadPacketSize() {
+    if (packetSizeLength_ != Packet::PacketSizeLength2 && packetSizeLength_ != Packet::PacketSizeLength4) {
+        throw InvalidOperationError("packet size byte count must be 2 or 4!");
+    }
+    std::array<std::uint8_t, 4> bytes{};
+    buffer_.Read(bytes, bytes.size() - packetSizeLength_, packetSizeLength_);
+    std::uint32_t size = 0;
+    for (const std::uint8_t byte : bytes) size = size << 8 | byte;
+    if (size >= Packet::MinPacketSize && size <= Packet::kMaxReceiveSize) return size;
+    throw FormatError(Format(packetSizeLength_ == Packet::PacketSizeLength4
+                                 ? "recv packet size error, 可能是外网探测端口: {0}"
+                                 : "recv packet size error:, 可能是外网探测端口: {0}",
+                             size));
+}
+
+MemoryStream& PacketParser::GetPacket() {
+    isOK_ = false;
+    return memoryStream_;
+}
+
+}  // namespace NetMessage::TCP

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/net/tcp_socket.h"
+#include "framework/net/channels/a_channel.h"
+#include "framework/net/tcp/packet_parser.h"
+
+namespace NetMessage::TCP {
+
+class TService;
+
+/// Length-prefixed payloads over one TCP socket. Received payloads arrive in `Stream`, so a handler reads its payload
+/// to the end before it sends. The callbacks run inside `NetEntity::Update`.
+class TChannel final : public Network::AChannel {
+public:
+    TChannel(const Engine::IpEndPoint& remote, TService& service);
+
+    /// Connects, unless that is under way or done.
+    void Start() override;
+    /// Only buffers: the service's next update writes. Throws for a payload over the limit.
+    void Send(const Engine::MemoryStream& stream) override;
+    void Dispose() override;
+
+    bool IsSending() const { return isSending_; }
+
+private:
+    friend class TService;
+
+    /// A peer that never stops sending gets this many receives, 4 MiB at most, before the frame goes on.
+    static constexpr int kReceivesPerUpdate = 512;
+
+    void OnConnectComplete(int error);
+    void StartSend();
+    void StartRecv();
+    bool SpendReceiveBudget();
+    bool DeliverPackets();
+    /// Reports a result that ends its loop, and returns whether it was one.
+    bool Failed(const Engine::SocketResult& result);
+    /// A callback for the network thread that has `step` run on the main thread, if the channel still exists then.
+    template <class... Args>
+    auto OnMainThread(void (TChannel::*step)(Args...));
+    TService* TcpService() const;
+
+    std::optional<Engine::TcpSocket> socket_;
+    int packetSizeLength_;
+    CircularBuffer recvBuffer_;
+    CircularBuffer sendBuffer_;
+    PacketParser parser_;
+    bool isSending_ = false;
+    bool isRecving_ = false;
+    bool isConnected_ = false;
+    std::shared_ptr<TChannel> whileConnecting_;  ///< The outcome is reported even to a channel disposed meanwhile.
+    std::uint64_t budgetUpdate_ = 0;
+    int receives_ = 0;
+};
+
+}  // namespace NetMessage::TCP

@@ -1,0 +1,158 @@
+#include "framework/net/message_dispatcher_component.h"
+#include "framework/net/messages/error_response.h"
+#include "framework/net/messages/message_pool.h"
+#include "net_world.h"
+
+using namespace Engine;
+using namespace NetMessage;
+using namespace std::string_literals;
+using sample::Greeting;
+using sample::GreetingReply;
+using testing::ElementsAre;
+using Testing::FailureOf;
+
+namespace {
+
+struct SessionThread : Testing::NetWorld {
+    SessionThread() { Create(peer.Address()); }
+
+    GameRequest<Greeting> request;
+};
+
+using Messages = Testing::NetWorld;
+
+TEST_F(SessionThread, ACallIsSentUnchangedAndNoResponseEndsIt) {
+    const auto other = session;
+    ConnectTcp();
+    other->Call(request).Forget();
+    const auto call = session->Call(request);
+    EXPECT_EQ(Session::RpcId(), 2);
+    EXPECT_EQ(peer.Read(8), "\0\0\0\4\0\0\0\0"s);
+    peer.Write("\0\0\0\6\0\0\0\0\x08\x02"s);
+    Until([&] { return !payloads.empty(); });
+    EXPECT_FALSE(call.IsDone());
+}
+
+TEST_F(SessionThread, DisposalAnswersPendingCallsByTheChannelsError) {
+    for (const auto& [error, failure] : {std::pair{0, ""},
+                                         {100001, "Rpc Error: sample.Greeting 100001"},
+                                         {200000, "Rpc Error: sample.Greeting 200000"},
+                                         {200001, ""}}) {
+        Create(peer.Address());
+        const auto call = session->Call(request);
+        const auto quiet = session->CallWithoutException(request);
+        session->SetError(error);
+        network->Remove(session->Id());
+        EXPECT_EQ(FailureOf([&] { EXPECT_EQ(dynamic_cast<ErrorResponse&>(*call.Result()).Error(), error); }), failure);
+        EXPECT_EQ(FailureOf([&] { quiet.Result(); }), "session close, errorcode: " + std::to_string(error) + " ");
+    }
+}
+
+TEST_F(SessionThread, WaitersGoOnOnceAndInOrderEvenIfTheyDisposeAgain) {
+    std::vector<int> order;
+    const auto wait = [](Task<Session::Answer> call, Session* from, std::vector<int>* done, int id) -> Task<> {
+        co_await call;
+        from->Dispose();
+        done->push_back(id);
+    };
+    for (int id = 0; id < 3; ++id) wait(session->Call(request), session.get(), &order, id).Forget();
+    const std::int64_t id = session->Id();
+    EXPECT_EQ(network->Get(id), session);
+    std::exchange(session, nullptr).get()->Dispose();
+    EXPECT_THAT(order, ElementsAre(0, 1, 2));
+    EXPECT_EQ(network->Get(id), nullptr);
+}
+
+TEST_F(SessionThread, ACancelledCallOrOneThatCouldNotBeSentLeavesNoEntry) {
+    const CancellationSource source;
+    const auto cancelled = session->Call(request, source.Token());
+    source.Cancel();
+    const auto cancelledBefore = session->CallWithoutException(request, source.Token());
+    request.body.set_name(std::string(2'000'000, 'x'));
+    EXPECT_THROW(session->CallWithoutException(request).Forget(), ArgumentError);
+
+    session->Dispose();
+    EXPECT_FALSE(cancelled.IsDone());
+    EXPECT_FALSE(cancelledBefore.IsDone());
+    EXPECT_EQ(TakeUnhandled(), 0) << "An entry that was left would have failed with nobody to await it";
+}
+
+TEST_F(SessionThread, ADisposedSessionRefusesEverySendForm) {
+    network->Dispose();
+    const std::function<void()> forms[] = {
+        [&] { session->Send(request); }, [&] { session->Send(1, request.body); },  [&] { session->Send(request.body); },
+        [&] { SendRaw("x"); },           [&] { session->Call(request).Forget(); },
+    };
+    for (const auto& send : forms) EXPECT_EQ(FailureOf(send), "session已经被Dispose了");
+    EXPECT_EQ(network->Count(), 0U);
+    EXPECT_THROW(Create(peer.Address()), InvalidOperationError);
+}
+
+TEST_F(SessionThread, HandlersOfAnOpcodeRunInOrderWhateverOneThrows) {
+    auto& table = *entity.GetComponent<MessageDispatcherComponent>();
+    std::vector<int> calls;
+    const auto reply = std::make_shared<GreetingReply>();
+    for (const int id : {1, 2}) {
+        table.RegisterHandler(7,
+                              std::make_shared<MessageProxy>(nullptr, [&, id](Session&, const MessageObject& message) {
+                                  EXPECT_EQ(std::get<std::shared_ptr<ProtoMessage>>(message), reply);
+                                  calls.push_back(id);
+                                  if (id == 1) throw Error("the first failed");
+                              }));
+    }
+    GameMessageDispatcher().Dispatch2(*session, 7, reply);
+    GameMessageDispatcher().Dispatch2(*session, 65'543, reply);
+    EXPECT_THAT(calls, ElementsAre(1, 2));
+    EXPECT_THAT(log.Errors(),
+                ElementsAre(testing::HasSubstr("the first failed"), testing::HasSubstr("消息没有处理: 65543")));
+}
+
+TEST_F(Messages, AnOpcodeAndAClassKeepTheirFirstPartner) {
+    const MessageType greeting = MessageTypeOf<Greeting>();
+    Opcodes().Register(7, greeting);
+    EXPECT_THROW(Opcodes().Register(7, MessageTypeOf<GreetingReply>()), ArgumentError);
+    Opcodes().Register(8, greeting);
+    EXPECT_EQ(log.Count("Duplicate key"), 2);
+    EXPECT_EQ(Opcodes().GetType(7), greeting);
+    EXPECT_EQ(Opcodes().GetOpcode(greeting), 7);
+    EXPECT_EQ(Opcodes().GetOpcode(MessageTypeOf<GreetingReply>()), 0);
+    EXPECT_EQ(Opcodes().GetType(8), nullptr);
+    EXPECT_EQ(Opcodes().GetInstance(8).GetTypeName(), "sample.Greeting");
+    EXPECT_THROW(Opcodes().GetInstance(9), KeyNotFoundError);
+}
+
+TEST_F(Messages, ThePackerMergesARangeOrTheRestOfAStreamAndRefusesMalformedBytes) {
+    IMessagePacker& packer = *network->MessagePacker();
+    const Bytes payload = ToBytes("\0\0\3\xEA\x08\x07\x1A\2hi"s);
+    MemoryStream stream;
+    stream.Write(payload);
+    stream.SetPosition(4);
+    EXPECT_EQ(packer.SerializeTo(*packer.DeserializeFrom(MessageTypeOf<GreetingReply>(), stream)),
+              ToBytes("\x08\x07\x1A\2hi"));
+
+    GameResponse<GreetingReply> reply;
+    reply.SetError(3);
+    packer.DeserializeFrom(reply.body, payload, 4, 2);
+    EXPECT_EQ(std::tuple(reply.RpcId(), reply.Error(), reply.Message()), std::tuple(7, 3, ""));
+
+    EXPECT_THROW(packer.DeserializeFrom(reply.body, payload, 4, 5), FormatError);
+    EXPECT_THROW(packer.DeserializeFrom(reply.body, payload, 0, 10), FormatError);
+    EXPECT_THROW(packer.DeserializeFrom(reply.body, payload, 4, 7), IndexError);
+}
+
+TEST_F(Messages, ThePoolReturnsTheOldestOfAClassAsItWasLeft) {
+    MessagePool& pool = MessagePool::Instance();
+    const auto first = pool.Fetch<Greeting>();
+    first->set_name("kept");
+    pool.Recycle(std::make_shared<GreetingReply>());
+    pool.Recycle(first);
+    pool.Recycle(std::make_shared<Greeting>());
+    EXPECT_EQ(pool.Fetch<Greeting>()->name(), "kept");
+    EXPECT_NE(pool.Fetch<Greeting>(), first);
+}
+
+TEST_F(Messages, AProtocolWithoutAServiceIsRefused) {
+    EXPECT_EQ(FailureOf([&] { Use(NetworkProtocol::KCP); }), "not implement protocol KCP");
+}
+
+}  // namespace
