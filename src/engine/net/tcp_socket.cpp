@@ -96,9 +96,10 @@ std::optional<SocketResult> TcpSocket::TryReceive(std::span<std::uint8_t> buffer
     return ResultOf(error, bytes);
 }
 
-std::optional<SocketResult> TcpSocket::TrySend(ByteView bytes) {
+std::optional<SocketResult> TcpSocket::TrySend(ByteView bytes, bool moreFollows) {
     error_code error;
-    const std::size_t sent = native_->socket.write_some(asio::buffer(bytes.data(), bytes.size()), error);
+    const std::size_t sent =
+        native_->socket.send(asio::buffer(bytes.data(), bytes.size()), moreFollows ? MSG_MORE : 0, error);
     return ResultOf(error, sent);
 }
 

@@ -41,7 +41,8 @@ public:
 
     /// None when nothing can be moved at once: wait with `WhenReadable` or `WhenWritable`, and try again.
     std::optional<SocketResult> TryReceive(std::span<std::uint8_t> buffer);
-    std::optional<SocketResult> TrySend(ByteView bytes);
+    /// With `moreFollows` the system may hold the bytes back to fill a segment.
+    std::optional<SocketResult> TrySend(ByteView bytes, bool moreFollows);
 
     void WhenReadable(std::function<void()> ready);
     void WhenWritable(std::function<void()> ready);

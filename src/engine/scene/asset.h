@@ -15,7 +15,7 @@ namespace Engine {
 
 /// Content that scene objects share: a texture, a clip, a template. Held by `std::shared_ptr`, it lives for as long
 /// as anything uses it. Main thread only.
-class Asset : public Object {
+class Asset : public Object, public std::enable_shared_from_this<Asset> {
 public:
     KAVEL_FIELDS(Asset, name_)
 

@@ -10,7 +10,7 @@ namespace Engine {
 
 /// A tree of scene objects to make copies of: a ".prefab" or ".scene" file, as docs/content-formats.md describes it.
 /// Its own objects are never active, and are destroyed with it.
-class Template : public Asset, public std::enable_shared_from_this<Template> {
+class Template : public Asset {
 public:
     ~Template() override;
 

@@ -63,7 +63,7 @@ void Session::Dispose() {
     channel->Dispose();
 }
 
-NetworkComponent* Session::Network() const { return GetOwner<NetworkComponent>(); }
+void Session::OnOwnerChanged() { network_ = GetOwner<NetworkComponent>(); }
 
 void Session::Start() { Channel().Start(); }
 

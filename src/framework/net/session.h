@@ -34,7 +34,7 @@ public:
 
     /// The key in the network.
     std::int64_t Id() const { return id_; }
-    NetworkComponent* Network() const;
+    NetworkComponent* Network() const { return Owner() != nullptr ? network_ : nullptr; }
     int Error() const { return Channel().Error(); }
     void SetError(int error) { Channel().SetError(error); }
     const std::optional<Engine::IpEndPoint>& RemoteAddress() const { return Channel().RemoteAddress(); }
@@ -69,6 +69,7 @@ private:
         Engine::ScopedSubscription cancellation;
     };
 
+    void OnOwnerChanged() override;
     Engine::Task<Answer> SendRequest(const IRequest& request, const Engine::CancellationToken& token, Judge judge);
     void ForgetRequest(std::int32_t rpcId);
     /// Leaves `headerSize` bytes in front of the message.
@@ -77,6 +78,7 @@ private:
     Network::AChannel& Channel() const;
     NetworkComponent& RequireNetwork() const;
 
+    NetworkComponent* network_ = nullptr;
     std::shared_ptr<Network::AChannel> channel_;
     Engine::OrderedMap<std::int32_t, Request> requestCallback_;
     std::int64_t id_ = 0;

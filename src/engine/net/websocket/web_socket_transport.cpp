@@ -62,6 +62,13 @@ public:
         socket_.close(ignored);
     }
 
+    /// While it is on, the system gathers what is written into full segments.
+    void SetCork(bool on) {
+        const int value = on ? 1 : 0;
+        if (std::exchange(corked_, on) != on)
+            setsockopt(socket_.native_handle(), IPPROTO_TCP, TCP_CORK, &value, sizeof value);
+    }
+
     executor_type get_executor() { return socket_.get_executor(); }
     Socket& next_layer() { return socket_; }
 
@@ -87,6 +94,7 @@ public:
 private:
     Socket socket_;
     std::optional<asio::ssl::stream<Socket&>> tls_;
+    bool corked_ = false;
 };
 
 class Connection final : public WebSocketTransport, public std::enable_shared_from_this<Connection> {
@@ -190,6 +198,7 @@ private:
             if (phase_ == Phase::Flushing) SayGoodbye();
             return;
         }
+        if (writing_.fragments.size() > 1) stream_.next_layer().SetCork(true);
         const std::size_t size = writing_.fragments[nextFragment_++].count;
         const asio::const_buffer message(writing_.data.data() + nextByte_, size);
         nextByte_ += size;
@@ -201,6 +210,7 @@ private:
     }
 
     bool TakeOutbox() {
+        stream_.next_layer().SetCork(false);
         writing_.Clear();
         nextFragment_ = nextByte_ = 0;
         const std::scoped_lock lock(mutex_);

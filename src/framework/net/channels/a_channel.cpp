@@ -9,15 +9,15 @@ using namespace Engine;
 namespace NetMessage::Network {
 
 AChannel::AChannel(AService& service, std::optional<IpEndPoint> remoteAddress)
-    : id_(IdGenerater::GenerateId()), remoteAddress_(std::move(remoteAddress)), memoryStream_(NewStream(service)) {
-    SetOwner(&service);
-}
+    : id_(IdGenerater::GenerateId()),
+      service_(&service),
+      serviceLife_(service.shared_from_this()),
+      remoteAddress_(std::move(remoteAddress)),
+      memoryStream_(NewStream(service)) {}
 
 std::shared_ptr<MemoryStream> AChannel::NewStream(AService& service) {
     return service.MemoryStreamManager.GetStream("message", 65'535);
 }
-
-AService* AChannel::Service() const { return GetOwner<AService>(); }
 
 void AChannel::Dispose() {
     if (IsDisposed()) return;

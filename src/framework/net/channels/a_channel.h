@@ -23,7 +23,7 @@ public:
     /// The key in the service.
     std::int64_t Id() const { return id_; }
     /// Null once the service is gone.
-    AService* Service() const;
+    AService* Service() const { return serviceLife_.expired() ? nullptr : service_; }
     /// The last error code; 0 when there was none.
     int Error() const { return error_; }
     void SetError(int error) { error_ = error; }
@@ -50,6 +50,8 @@ protected:
 
 private:
     std::int64_t id_;
+    AService* service_;
+    std::weak_ptr<Component> serviceLife_;
     int error_ = 0;
     std::optional<Engine::IpEndPoint> remoteAddress_;
     std::shared_ptr<Engine::MemoryStream> memoryStream_;

@@ -15,8 +15,8 @@ void Component::SetIsFromPool(bool isFromPool) {
 void Component::SetOwner(Component* owner) {
     ownerLife_ = owner != nullptr ? owner->shared_from_this() : nullptr;
     owner_ = owner;
+    entity_ = GetOwner<class Entity>();
+    OnOwnerChanged();
 }
-
-Entity* Component::Entity() const { return GetOwner<class Entity>(); }
 
 }  // namespace NetMessage

@@ -44,7 +44,7 @@ public:
         return dynamic_cast<T*>(Owner());
     }
     /// The owner, if it is an entity.
-    class Entity* Entity() const;
+    class Entity* Entity() const { return ownerLife_.expired() ? nullptr : entity_; }
 
     /// Calls the `OnBuild` that takes exactly these types, if the component has one.
     template <class... Args>
@@ -53,6 +53,9 @@ public:
     }
 
 protected:
+    /// The place to cast the owner once, where a cast for every message would cost too much.
+    virtual void OnOwnerChanged() {}
+
     template <class Self>
     static std::shared_ptr<Self> Share(Self* self) {
         return std::static_pointer_cast<Self>(self->shared_from_this());
@@ -61,6 +64,7 @@ protected:
 private:
     std::int64_t instanceId_;
     Component* owner_ = nullptr;
+    class Entity* entity_ = nullptr;
     std::weak_ptr<Component> ownerLife_;
     bool isFromPool_ = false;
 };

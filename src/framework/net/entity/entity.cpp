@@ -5,6 +5,10 @@
 namespace NetMessage {
 
 Component* Entity::GetComponent(const std::type_info& type) const {
+    // Telling two different classes apart compares their names, so the addresses get the first try.
+    for (const auto& [held, component] : componentDict_) {
+        if (held == &type) return component.get();
+    }
     for (const auto& [held, component] : componentDict_) {
         if (*held == type) return component.get();
     }

@@ -18,7 +18,7 @@ TChannel::TChannel(const IpEndPoint& remote, TService& service)
       packetSizeLength_(service.PacketSizeLength()),
       parser_(packetSizeLength_, recvBuffer_, *SharedStream()) {}
 
-TService* TChannel::TcpService() const { return GetOwner<TService>(); }
+TService* TChannel::TcpService() const { return static_cast<TService*>(Service()); }
 
 template <class... Args>
 auto TChannel::OnMainThread(void (TChannel::*step)(Args...)) {
@@ -75,7 +75,8 @@ void TChannel::StartSend() {
     if (!socket_ || !isConnected_) return;
     isSending_ = true;
     while (sendBuffer_.Length() > 0) {
-        const auto result = socket_->TrySend(sendBuffer_.Readable());
+        const ByteView chunk = sendBuffer_.Readable();
+        const auto result = socket_->TrySend(chunk, std::cmp_less(chunk.size(), sendBuffer_.Length()));
         if (!result) return socket_->WhenWritable(OnMainThread(&TChannel::StartSend));
         if (Failed(*result)) return;
         sendBuffer_.Consume(result->bytes);

@@ -1,0 +1,3 @@
+#include "framework/widgets/badges/reddot_info.h"
+
+KAVEL_REGISTER(ReddotInfo)
