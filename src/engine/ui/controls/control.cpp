@@ -59,6 +59,7 @@ void Control::OnEnable() {
 
 void Control::OnDisable() {
     hovered_ = pressed_ = selected_ = false;
+    if (EventSystem::Selected() == &Owner()) EventSystem::SetSelected({});
     if (transition == Transition::ColorTint && targetGraphic) targetGraphic->CrossFadeTint(Color::White(), 0);
 }
 

@@ -28,12 +28,10 @@ struct Patch {
 };
 
 void AddSlices(Mesh& mesh, const Patch& whole, const Rect& innerUv, Vector4 border) {
-    // Borders that don't fit shrink together.
+    // A border that doesn't fit shrinks on all sides, so that round corners stay round.
     for (int axis = 0; axis < 2; ++axis) {
         const float both = border[axis] + border[axis + 2];
-        const float shrink = both > whole.rect.Size()[axis] ? whole.rect.Size()[axis] / both : 1;
-        border[axis] *= shrink;
-        border[axis + 2] *= shrink;
+        if (both > whole.rect.Size()[axis]) border *= whole.rect.Size()[axis] / both;
     }
     const std::array cuts{whole.rect.Min(), whole.rect.Min() + Vector2(border.x, border.y),
                           whole.rect.Max() - Vector2(border.z, border.w), whole.rect.Max()};
