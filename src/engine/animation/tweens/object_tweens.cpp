@@ -1,6 +1,7 @@
 #include "engine/animation/tweens/object_tweens.h"
 
 #include "engine/scene/transform.h"
+#include "engine/ui/canvas/canvas_group.h"
 
 namespace Engine {
 
@@ -11,6 +12,11 @@ Tween Tweens::LocalRotation(Transform& transform, const Vector3& eulerAngles, fl
         transform.SetLocalEulerAngles(LerpUnclamped(*start, eulerAngles, t));
     };
     return Progress(duration, begin, apply).SetTarget(transform);
+}
+
+Tween Tweens::Fade(CanvasGroup& group, float alpha, float duration) {
+    return Value([&group] { return group.alpha; }, [&group](float value) { group.alpha = value; }, alpha, duration)
+        .SetTarget(group);
 }
 
 }  // namespace Engine
