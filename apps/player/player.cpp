@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "desktop/drawing/painter.h"
+#include "desktop/media/decoders.h"
+#include "desktop/media/sound_device.h"
 #include "desktop/window/frame_pacer.h"
 #include "desktop/window/machine.h"
 #include "desktop/window/window.h"
@@ -76,6 +78,9 @@ void Play(const PlayerOptions& options) {
                   options.headless ? Window::Mode::Headless : Window::Mode::Shown);
     Painter painter;
     DescribeHost(options, window);
+    InstallDecoders();
+    std::optional<SoundDevice> sound;
+    if (!options.headless) sound.emplace();
 
     const ScopeExit shutDown([] { Frame::Shutdown(); });
     OpenFirstScene(options.scene);
