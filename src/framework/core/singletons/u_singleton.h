@@ -13,6 +13,9 @@ public:
         return instance;
     }
 
+    /// Whether there is an instance, without making one.
+    static bool Exists() { return instance || !Engine::FindComponents<T>().empty(); }
+
 protected:
     USingleton() = default;
 

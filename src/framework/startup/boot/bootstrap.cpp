@@ -1,0 +1,167 @@
+#include "framework/startup/boot/bootstrap.h"
+
+#include "engine/base/application.h"
+#include "engine/base/immortal.h"
+#include "engine/scene/resources.h"
+#include "framework/core/logs/log_handler.h"
+#include "framework/core/tasks/task_helper.h"
+#include "framework/core/tasks/task_manager.h"
+#include "framework/core/utils/utility.h"
+#include "framework/startup/boot/asset_package_helper.h"
+#include "framework/startup/console/debug_tool.h"
+#include "framework/startup/modules/module_loading.h"
+#include "framework/startup/platform/runtime_info.h"
+#include "framework/startup/sdk/sdk_proxy.h"
+#include "framework/startup/shipped/framework_language_manager.h"
+
+using namespace Engine;
+
+namespace Framework::Bootstrap {
+namespace {
+
+struct State {
+    Ref<GameEntry> gameEntry;
+    const Module* hotfixAssembly = nullptr;  ///< From the last task to the entry call.
+    /// Ends the wait for the loading screen. The batch's own token won't do: it is cancelled at a good end too.
+    CancellationSource giveUp;
+    ScopedSubscription unobservedFailures;
+};
+
+State& Run() { return Immortal<State>(); }
+
+void LogUnobservedFailure(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        Log::System().E(error);
+    } catch (...) {
+        Log::System().E(MessageOf(failure));
+    }
+}
+
+void LoadDebugTool(const GameEntry& gameEntry) {
+    LogHandler::IsGM = gameEntry.UseGM;
+    if (!gameEntry.UseGM) return;
+    const Ref<SceneObject> console = Resources::LoadTemplate("DebugTool")->Instantiate();
+    console->SetName("DebugTool");
+    console->KeepAcrossScenes();
+    if (const auto tool = console->GetComponent<DebugTool>()) tool->ListenTo(LogHandler::logMessageReceivedThreaded());
+}
+
+/// Asks until there is an answer; the user starts each retry.
+Task<> LoadChannelVersion(Ref<GameEntry> gameEntry) {
+    Log::Startup().I("Bootstrap.LoadChannelVersion");
+    SdkProxy::TrackEvent(SdkProxy::EvtFetchVersion);
+    if (!co_await FrameworkLanguageManager::Instance()->LoadLanguageConfig()) {
+        co_return Log::Startup().E("Bootstrap LoadLanguageConfig Fail {0}", gameEntry->MultLanguage);
+    }
+    while (true) {
+        Detail::TryShowNetWait().Forget();
+        const RuntimeInfo::ErrorType error = co_await RuntimeInfo::GetChannelVersionWithErrorCode();
+        TryDestroyNetWait();
+        if (error == RuntimeInfo::ErrorType::NONE) break;
+        const std::string tip =
+            error == RuntimeInfo::ErrorType::NETWORK
+                ? RuntimeInfo::GetLanguageByLandId("common_code_211")
+                : Format("{0}({1})", RuntimeInfo::GetLanguageByLandId("common_code_212"), Utility::AppVersion());
+        co_await ShowTip(tip, gameEntry);
+    }
+    SdkProxy::SetRechargeUrl(RuntimeInfo::RequireChannelVersion().rechargeCbUrl);
+    Log::Startup().I("LOADTIME|Bootstrap.LoadChannelVersion");
+}
+
+Task<> OnTaskLoadPlatformConfig() { co_await RuntimeInfo::LoadPlatformConfig(); }
+Task<> OnTaskShowSplash() { return Detail::TryShowSplash(Run().gameEntry); }
+
+Task<> OnTaskLoadChannelVersion() {
+    co_await LoadChannelVersion(Run().gameEntry);
+    SdkProxy::TrackEvent(SdkProxy::EvtInitVersion);
+    AssetPackageHelper::SetDownloadURL(RuntimeInfo::RequireChannelVersion().assetUrl);
+}
+
+Task<> OnTaskShowLoading() { co_return Detail::ReplaceSplashWithLoading(Run().giveUp.Token()).Forget(); }
+Task<> OnTaskLoadAssemblyAsDll() { Run().hotfixAssembly = co_await Detail::LoadAssemblyAsDll(); }
+
+struct BootTask {
+    const char* name;
+    const char* watch;
+    Task<> (*body)();
+};
+
+/// The groups run one after another, and the tasks of a group together.
+const std::vector<std::vector<BootTask>> kGroups = {
+    {{"加载内置资源包", "OnTaskLoadInnerPackage", AssetPackageHelper::LoadInnerPackage},
+     {"加载cfg配置", "OnTaskLoadPlatformConfig", OnTaskLoadPlatformConfig}},
+    {{"显示启动页", "OnTaskShowSplash", OnTaskShowSplash},
+     {"获取渠道版本", "OnTaskLoadChannelVersion", OnTaskLoadChannelVersion}},
+    {{"显示加载页", "OnTaskShowLoading", OnTaskShowLoading},
+     {"加载主资源包", "OnTaskLoadMainAssetPackageVersion", AssetPackageHelper::LoadMainPackage},
+     {"加载配置资源包", "OnTaskLoadDBAssetPackageVersion", AssetPackageHelper::LoadDBPackage},
+     {"加载dll资源包", "OnTaskLoadAssemblyAssetPackageVersion", AssetPackageHelper::LoadAssemblyPackage}},
+    {{"加载dll", "OnTaskLoadAssemblyAsDll", OnTaskLoadAssemblyAsDll}},
+};
+
+Task<> RunBatch() {
+    TaskManager& manager = TaskManager::Instance();
+    manager.Reset();
+    for (const auto& tasks : kGroups) {
+        TaskManager::TaskGroup group(false);
+        for (const BootTask& task : tasks) {
+            group.AddTask(task.name, [task](auto, auto) { return TaskHelper::WithWatch(task.watch, task.body); }, true, 1);
+        }
+        manager.AddTask(group);
+    }
+    Run().hotfixAssembly = nullptr;
+    Run().giveUp = CancellationSource();
+    const ScopedSubscription failing = manager.OnError.Subscribe([](const auto&) { Run().giveUp.Cancel(); });
+    co_await TaskHelper::StartTask(Detail::OnProgressChanged);
+    manager.Reset();
+}
+
+void CallEntryPoint() {
+    try {
+        if (Run().hotfixAssembly == nullptr) throw InvalidOperationError("No game-logic module was loaded");
+        const ModuleType* context = Run().hotfixAssembly->FindType("GameAppContext");
+        if (context == nullptr) throw KeyNotFoundError("The game-logic module has no GameAppContext");
+        if (const ModuleMethod* startup = context->FindMethod("Startup")) startup->Invoke();
+    } catch (...) {
+        Log::Startup().E("Start hotfix fail");
+        throw;
+    }
+    Run().hotfixAssembly = nullptr;
+    SdkProxy::TrackEvent(SdkProxy::EvtCallHotfix);
+}
+
+Task<> StartupAsync(Ref<GameEntry> gameEntry) {
+    Run().gameEntry = gameEntry;
+    AssetPackageHelper::Initialize();
+    TaskHelper::ModuleName = "Bootstrap";
+    co_await TaskHelper::WithWatch("ALL_TASK", RunBatch);
+    CallEntryPoint();
+}
+
+}  // namespace
+
+void Init(Ref<GameEntry> gameEntry) {
+    Log::Startup().I("Bootstrap.Init");
+    Run().unobservedFailures = UnobservedTaskFailure().Subscribe(LogUnobservedFailure);
+    SdkProxy::TrackEvent(SdkProxy::EvtOpenGame);
+    RuntimeInfo::NeverSleep(true);
+    ApplicationSettings& settings = Application::Settings();
+    settings.backgroundLoadingPriority = LoadingPriority::Low;
+    settings.runInBackground = true;
+    settings.targetFrameRate = gameEntry->FrameRate;
+    LoadDebugTool(*gameEntry);
+}
+
+void Startup(Ref<GameEntry> gameEntry) { StartupAsync(gameEntry).Forget(); }
+
+void ReStart(Ref<GameEntry> gameEntry) {
+    Log::Startup().I("Bootstrap.ReStart()");
+    Run().giveUp.Cancel();
+    Detail::DestroyScreens();
+    AssetPackageHelper::Destroy();
+    Startup(gameEntry);
+}
+
+}  // namespace Framework::Bootstrap
