@@ -21,7 +21,7 @@ struct ResourceManager {
 struct SoundManager {
     void PlayEffect(const std::string& name, bool /*loop*/) { Play("Sounds/" + name + ".ogg").Forget(); }
 
-    static Task<> Play(std::string path) { AudioSource::PlayClipAtPoint(co_await Load<AudioClip>(path), {}); }
+    static Task<> Play(std::string path) { AudioSource::PlayOneShot(co_await Load<AudioClip>(path), {}); }
 };
 
 ResourceManager resources;

@@ -1,0 +1,10 @@
+# Small modules that say when any of their code runs; the game logic in two builds.
+foreach(module IN ITEMS PBStruct Database Hotfix1 Hotfix2)
+    string(REGEX REPLACE "[0-9]" "" name ${module})
+    kavel_add_module(boot_${module} SOURCES ${folder}/fixtures/module.cpp)
+    target_compile_definitions(boot_${module} PRIVATE NAME="${name}" BUILD="${module}")
+    target_compile_options(boot_${module} PRIVATE -O0)
+    add_dependencies(${target} boot_${module})
+endforeach()
+target_compile_definitions(${target} PRIVATE MODULE_FOLDER="${CMAKE_CURRENT_BINARY_DIR}/modules")
+target_link_libraries(${target} PRIVATE kavel_test_boot)

@@ -1,0 +1,199 @@
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
+#include "boot_fixture.h"
+#include "engine/base/application.h"
+#include "engine/base/files.h"
+#include "engine/modules/signature.h"
+#include "engine/scene/template.h"
+#include "framework/startup/boot/asset_package_helper.h"
+#include "framework/startup/boot/bootstrap.h"
+#include "framework/startup/screens/loading.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Framework;
+using Testing::Deployment;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Startup = BootFixture;
+
+TEST_F(Startup, AQuickStartReportsItsEventsAndStillShowsTheLoadingScreen) {
+    Time::SetScale(0);  // However slow the machine, the batch ends inside the screen's 300 ms.
+    Boot();
+    EXPECT_TRUE(FindObject("SplashScreen"));
+    Time::SetScale(1);
+    StepUntil([] { return !FindObject("SplashScreen"); });
+
+    EXPECT_THAT(deployment.SdkEvents(), ElementsAre("open_game", "fetch_version", "https://pay/back", "init_version",
+                                                    "load_hotfix_dll", "call_hotfix_dll", "init_loading"));
+    EXPECT_TRUE(Bootstrap::LoadingComponent() && FindObject("Knight") && FindObject("DebugTool"));
+    EXPECT_FALSE(FindObject("Spinner") || FindObject("Video"));
+    EXPECT_THAT(log.Errors(), IsEmpty());
+    EXPECT_EQ(log.Count("ret:OK"), 18);
+    EXPECT_EQ(Application::Settings().sleepTimeout, -1);
+    // The Base64 of "c_son_id=601&package_version=0".
+    EXPECT_THAT(deployment.server.Requests(Deployment::kQueryPath).at(0).query,
+                testing::MatchesRegex("str=[0-9a-f]{11}Y19zb25faWQ9NjAxJnBhY2thZ2VfdmVyc2lvbj0w"));
+}
+
+TEST_F(Startup, ProgressShowsInWholePercents) {
+    const std::string versions[] = {"/main.version", "/db.version", "/assembly.version"};
+    for (const auto& path : versions) deployment.server.On(path, {.status = 503});
+    deployment.StartClient();
+    StepUntil([] { return Dialogs().size() == 3 && Bootstrap::LoadingComponent(); });
+    const Ref<Loading> loading = Bootstrap::LoadingComponent();
+    for (const auto& path : versions) deployment.server.Forget(path);
+
+    std::vector<std::string> shown;
+    loading->progress->onValueChanged.Subscribe([&](float) { shown.push_back(loading->progressTip->GetText()); });
+    for (int i = 0; i < 3; ++i) ConfirmDialog();
+    StepUntilLogged("started Hotfix1");
+    shown.push_back(loading->progressTip->GetText());
+    EXPECT_THAT(shown, ElementsAre("", "66%", "77%", "88%", "100%"));
+}
+
+struct CapCase {
+    const char* channel;
+    const char* offered;
+    const char* used;
+};
+class VersionCap : public BootFixture, public testing::WithParamInterface<CapCase> {};
+
+TEST_P(VersionCap, DecidesWhichManifestIsUsed) {
+    deployment.PublishMain(GetParam().used);
+    deployment.remote.Write("main.version", GetParam().offered);
+    deployment.server.On(Deployment::kQueryPath, deployment.ChannelReply({{"version", GetParam().channel}}));
+    Boot();
+    EXPECT_EQ(AssetPackageHelper::GetMainPackageVersion(), GetParam().used);
+}
+
+INSTANTIATE_TEST_SUITE_P(Startup, VersionCap,
+                         testing::Values(CapCase{"40", "35", "35"}, CapCase{"20", "0035", "27"},
+                                         CapCase{"20", "2026-12-01", "2026-12-01"}),
+                         [](const auto& info) { return ToText(info.index); });
+
+TEST_F(Startup, ADeadServerAndABadReplyEachShowTheirDialogAndATapGoesOn) {
+    Application::Host().version = "1.12.3";
+    deployment.server.On(Deployment::kQueryPath, {.body = "dropped", .cutAfter = 0});
+    deployment.StartClient();
+    EXPECT_THAT(AwaitDialog(), HasSubstr("网络连接失败"));
+    Step(30);
+    EXPECT_FALSE(FindObject("Spinner"));
+    EXPECT_EQ(deployment.server.Requests(Deployment::kQueryPath).size(), 1u);
+
+    deployment.server.On(Deployment::kQueryPath, deployment.ChannelReply({{"live_countdown", "soon"}}));
+    ConfirmDialog();
+    EXPECT_THAT(AwaitDialog(), testing::AllOf(HasSubstr("服务器数据异常"), testing::EndsWith("(12)")));
+
+    std::atomic<bool> answer = false;
+    deployment.server.On(Deployment::kQueryPath, [&](const auto&) {
+        for (int i = 0; i < 4000 && !answer; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return deployment.ChannelReply();
+    });
+    ConfirmDialog();
+    StepUntil([] { return bool(FindObject("Spinner")); });
+    const float angle = FindObject("Spinner")->GetTransform().LocalEulerAngles().z;
+    StepSeconds(0.5);
+    EXPECT_NEAR(Repeat(angle - FindObject("Spinner")->GetTransform().LocalEulerAngles().z, 360), 120, 0.1);
+    answer = true;
+    StepUntilLogged("started Hotfix1");
+    EXPECT_FALSE(FindObject("Spinner") || FindObject("MessageBox"));
+}
+
+TEST_F(Startup, AFailedVersionAndAFailedManifestAreRetriedByTheUser) {
+    deployment.server.On("/db.version", {.status = 500});
+    deployment.server.On("/db_27.manifest", {.body = "{"});
+    deployment.StartClient();
+    EXPECT_THAT(AwaitDialog(), HasSubstr("获取资源版本失败"));
+    deployment.server.Forget("/db.version");
+    ConfirmDialog();
+    EXPECT_THAT(AwaitDialog(), HasSubstr("更新资源清单失败"));
+    const std::size_t versionRequests = deployment.server.Requests("/db.version").size();
+    deployment.server.Forget("/db_27.manifest");
+    ConfirmDialog();
+    StepUntilLogged("started Hotfix1");
+    EXPECT_EQ(deployment.server.Requests("/db.version").size(), versionRequests);
+}
+
+TEST_F(Startup, AFailedInitialisationTakesAFrameAnAttemptAndNeedsNoUser) {
+    home.Write("packages", "a file is in the cache's way");
+    deployment.StartClient();
+    StepUntilLogged("Init package fail: main", 3);
+    EXPECT_LE(log.Count("Init package fail: main"), Time::FrameCount());
+    EXPECT_THAT(Dialogs(), IsEmpty());
+    std::filesystem::remove(home.Path("packages"));
+    StepUntilLogged("started Hotfix1");
+}
+
+class Tampering : public BootFixture, public testing::WithParamInterface<std::string> {};
+
+TEST_P(Tampering, EndsTheStartWithNoModuleCodeRun) {
+    ModuleFiles files = Modules();
+    Bytes& logic = files["Hotfix_dll"];
+    const Bytes code = ReadFile(Library("Hotfix1"));
+    if (GetParam() == "ChangedByte") logic[logic.size() / 2] ^= 1;
+    if (GetParam() == "NoSignature") logic = code;
+    if (GetParam() == "AnotherKey") logic = SignModule("Hotfix_dll", code, PublisherKeys::Generate().privateKey);
+    if (GetParam() == "Swapped") std::swap(logic, files["Database_dll"]);
+    if (GetParam() == "Missing") files.erase("PBStruct_dll");
+    deployment.PublishModules("27", files);
+
+    Time::SetScale(0);
+    deployment.StartClient();
+    StepUntilLogged("[E-SYSTEM] Task '加载dll' failed: ");
+    Time::SetScale(1);
+    StepSeconds(0.5);
+    EXPECT_THAT(log.Errors(), Contains(HasSubstr("Start hotfix fail")));
+    EXPECT_EQ(TakeUnhandled(), 1);
+    EXPECT_FALSE(log.Has("module code runs") || deployment.HasReported("init_loading"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Startup, Tampering,
+                         testing::Values("ChangedByte", "NoSignature", "AnotherKey", "Swapped", "Missing"),
+                         [](const auto& info) { return info.param; });
+
+TEST_F(Startup, AnUnreadableConfigStopsTheBatchAtTheSplash) {
+    data.Write("cfg.txt", R"({"sub_channel_id": "many"})");
+    deployment.StartClient();
+    StepUntilLogged("Start hotfix fail");
+    EXPECT_TRUE(log.Has("cfg.txt: sub_channel_id") && log.Has("Task '显示启动页' failed"));
+    EXPECT_EQ(TakeUnhandled(), 1);
+}
+
+TEST_F(Startup, ARestartRunsNewlyPublishedGameLogic) {
+    Boot();
+    const auto oldPackage = AssetPackageHelper::MainPackage();
+    const AssetHandle oldHandle = Await(AssetPackageHelper::LoadAssetAsync<Sprite>("Assets/DynamicRes/UI/star.png"));
+    deployment.PublishModules("28", Modules("Hotfix2"));
+    deployment.server.On(Deployment::kQueryPath, deployment.ChannelReply({{"version", "28"}}));
+    GameEntry::Instance()->ReStart();
+
+    AssetPackageHelper::UnloadUnusedAssets();
+    EXPECT_FALSE(oldHandle.IsValid() || Await(oldPackage->RequestVersion()).Succeeded());
+    oldHandle.Release();
+    StepUntilLogged("started Hotfix2");
+}
+
+TEST_F(Startup, AWarmStartFetchesOnlyTheBundleOfAChangedAsset) {
+    const auto fetchesOfAStart = [&](int start) {
+        const std::size_t before = deployment.server.Requests(".bundle").size();
+        start == 1 ? deployment.StartClient() : GameEntry::Instance()->ReStart();
+        StepUntilLogged("started Hotfix1", start);
+        const auto home = AssetPackageHelper::LoadAssetAsync<Template>("Assets/DynamicRes/Prefabs/UI/Home.prefab");
+        EXPECT_TRUE(Await(home).Succeeded());
+        return deployment.server.Requests(".bundle").size() - before;
+    };
+    EXPECT_EQ(fetchesOfAStart(1), 3u);  // The modules, the screen and its pictures.
+    EXPECT_EQ(fetchesOfAStart(2), 0u);
+    deployment.PublishMain("27", {{"Assets/DynamicRes/Prefabs/UI/Back.prefab", R"({"name": "Changed"})"}});
+    EXPECT_EQ(fetchesOfAStart(3), 1u);
+    Await(AssetPackageHelper::ClearPackageAllCacheBundleFiles());
+    EXPECT_EQ(fetchesOfAStart(4), 3u);
+}
+
+}  // namespace
