@@ -22,7 +22,7 @@ function(kavel_add_module target)
     endforeach()
     set(options ${CMAKE_CURRENT_BINARY_DIR}/${target}.soname)
     add_custom_command(TARGET ${target} PRE_LINK
-        COMMAND ${CMAKE_COMMAND} -DNAME=${target} "-DINPUTS=${inputs}" -DOUTPUT=${options}
+        COMMAND ${CMAKE_COMMAND} -DNAME=$<TARGET_FILE_BASE_NAME:${target}> "-DINPUTS=${inputs}" -DOUTPUT=${options}
                 -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/module_soname.cmake
         VERBATIM)
     target_link_options(${target} PRIVATE LINKER:@${options})

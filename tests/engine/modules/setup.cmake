@@ -1,0 +1,14 @@
+# Two builds of a protocol module and of the game logic that calls it.
+foreach(build IN ITEMS 1 2)
+    kavel_add_module(test_protocol_${build} SOURCES ${folder}/fixtures/protocol.cpp)
+    kavel_add_module(test_logic_${build} SOURCES ${folder}/fixtures/logic.cpp DEPENDS test_protocol_${build})
+    foreach(module IN ITEMS protocol logic)
+        target_compile_definitions(test_${module}_${build} PRIVATE BUILD=${build})
+        target_compile_options(test_${module}_${build} PRIVATE -O0)
+        set_target_properties(test_${module}_${build} PROPERTIES
+            OUTPUT_NAME test_${module} LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/modules/${build})
+        add_dependencies(${target} test_${module}_${build})
+    endforeach()
+endforeach()
+target_compile_definitions(${target} PRIVATE MODULE_FOLDER="${CMAKE_CURRENT_BINARY_DIR}/modules")
+target_link_libraries(${target} PRIVATE kavel_publishing)
