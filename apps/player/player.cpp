@@ -6,6 +6,7 @@
 #include "desktop/drawing/painter.h"
 #include "desktop/media/decoders.h"
 #include "desktop/media/sound_device.h"
+#include "desktop/java/java_bridge.h"
 #include "desktop/window/frame_pacer.h"
 #include "desktop/window/machine.h"
 #include "desktop/window/window.h"
@@ -81,6 +82,7 @@ void Play(const PlayerOptions& options) {
     InstallDecoders();
     std::optional<SoundDevice> sound;
     if (!options.headless) sound.emplace();
+    UseJavaClassPath(ShippedClassPath(Application::Host().streamingAssetsPath));
 
     const ScopeExit shutDown([] { Frame::Shutdown(); });
     OpenFirstScene(options.scene);

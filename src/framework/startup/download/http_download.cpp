@@ -11,6 +11,7 @@
 
 #include "engine/base/application.h"
 #include "engine/base/console.h"
+#include "engine/base/errors.h"
 #include "engine/base/files.h"
 #include "engine/net/http/http_client.h"
 #include "framework/core/logs/log.h"
@@ -126,7 +127,7 @@ HttpDownLoad::~HttpDownLoad() { state_->End(); }
 
 void HttpDownLoad::DownLoad(std::string url, std::string savePath, std::int64_t totalLength, Callback callBack,
                             Callback failCallBack) {
-    Log::AutoPatch.Info("DownLoad url:{0} savePath:{1}", url, savePath);
+    Framework::Log::AutoPatch().Info("DownLoad url:{0} savePath:{1}", url, savePath);
     const auto state = state_;
     std::unique_lock lock(state->mutex);
     state->Stop(lock);

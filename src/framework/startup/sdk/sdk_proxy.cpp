@@ -26,12 +26,12 @@ SdkValue Invoke(std::string_view logLine, const std::string& funcName, const std
                 SdkType result) {
     try {
         if (const auto& javaClass = Immortal<State>().javaClass) {
-            Log::System.Info(logLine, funcName, Describe(args));
+            Framework::Log::System().Info(logLine, funcName, Describe(args));
             return javaClass->CallStatic(funcName, args, result);
         }
-        Log::System.Error("Not Found Class {0}", PROXY_CLS_NAME);
+        Framework::Log::System().Error("Not Found Class {0}", PROXY_CLS_NAME);
     } catch (const std::exception& error) {
-        Log::System.Exception(error);
+        Framework::Log::System().Exception(error);
     }
     return {};
 }
