@@ -67,7 +67,7 @@ public:
         std::vector<jvalue> values;
         for (const SdkValue& argument : arguments) {
             signature += argument.index() == 0 ? kTextSignature : kSignatures[argument.index()];
-            values.push_back(std::visit([this](const auto& value) { return Pass(value); }, argument));
+            values.push_back(std::visit([this](const auto& value) { return this->Pass(value); }, argument));
             CheckException(java_);
         }
         signature.append(")").append(kSignatures[static_cast<int>(result)]);

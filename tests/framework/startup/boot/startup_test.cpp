@@ -1,5 +1,4 @@
 #include <atomic>
-#include <filesystem>
 #include <thread>
 
 #include "boot_fixture.h"
@@ -121,12 +120,12 @@ TEST_F(Startup, AFailedVersionAndAFailedManifestAreRetriedByTheUser) {
 }
 
 TEST_F(Startup, AFailedInitialisationTakesAFrameAnAttemptAndNeedsNoUser) {
-    home.Write("packages", "a file is in the cache's way");
     deployment.StartClient();
-    StepUntilLogged("Init package fail: main", 3);
-    EXPECT_LE(log.Count("Init package fail: main"), Time::FrameCount());
-    EXPECT_THAT(Dialogs(), IsEmpty());
-    std::filesystem::remove(home.Path("packages"));
+    GameEntry::Instance()->EPlayMode = PackagePlayMode::EditorSimulate;  // There is no list of files to simulate.
+    StepUntilLogged("Init package fail: inner", 3);
+    EXPECT_LE(log.Count("Init package fail: inner"), Time::FrameCount());
+    EXPECT_TRUE(log.Has("/Bundles/StandaloneWindows64/inner/Simulate") && Dialogs().empty());
+    GameEntry::Instance()->EPlayMode = PackagePlayMode::Host;
     StepUntilLogged("started Hotfix1");
 }
 
