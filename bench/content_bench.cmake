@@ -1,1 +1,1 @@
-target_link_libraries(${target} PRIVATE kavel_publishing kavel_test_server CURL::libcurl OpenSSL::Crypto)
+target_link_libraries(${target} PRIVATE kavel_publishing kavel_test_server CURL::libcurl)

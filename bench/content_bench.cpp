@@ -8,81 +8,79 @@
 
 #include "engine/base/application.h"
 #include "engine/base/digest.h"
+#include "engine/base/files.h"
+#include "engine/content/packages.h"
 #include "engine/scene/frame.h"
-#include "framework/startup/boot/asset_package_helper.h"
+#include "framework/core/logs/log.h"
 #include "framework/startup/download/http_download.h"
 #include "measure.h"
 #include "publishing.h"
 #include "support/server/loopback_server.h"
 #include "support/temp_folder.h"
 
-namespace {
-
 using namespace Engine;
 
+namespace {
+
 constexpr std::size_t kMebibyte = 1 << 20;
-constexpr std::size_t kDownloadSize = 128 * kMebibyte;
+constexpr std::size_t kFileSize = 128 * kMebibyte;
 constexpr int kBundles = 64;
 
-/// Bytes that don't compress, like those of pictures and sounds.
-std::string Noise(std::size_t size) {
-    static std::mt19937 random;
+std::string Noise(std::size_t size, unsigned seed) {
+    std::minstd_rand random(seed + 1);
     std::string bytes(size, '\0');
-    for (char& byte : bytes) byte = static_cast<char>(random());
+    for (char& byte : bytes) byte = static_cast<char>(random() >> 8);
     return bytes;
 }
 
-std::string LocationOf(int index) { return Format("Assets/{0}/file.bytes", index); }
-
-struct Site {
-    Testing::TempFolder remote, home;
-    Testing::LoopbackServer server;
-
-    Site() { server.ServeFolder(remote.Path()); }
-};
-
-struct DownloadSite : Site {
-    DownloadSite() { remote.Write("large", Noise(kDownloadSize)); }
-};
-
-struct PackageSite : Site {
-    Manifest manifest;
-
-    PackageSite() {
-        const Testing::TempFolder content;
-        for (int i = 0; i < kBundles; ++i) content.Write(LocationOf(i), Noise(kMebibyte));
-        manifest = Publishing::BuildPackage("main", "1", content.Path(), remote.Path());
-        Application::Host().SetFolders(home.Path("shipped"), home.Path());
+struct Site : IRemoteServices {
+    Site() {
+        server.ServeFolder(served.Path());
+        Application::Host().SetFolders(shipped.Path(), home.Path());
     }
+    ~Site() override {
+        Packages::Destroy();
+        Frame::Shutdown();
+    }
+
+    std::string GetRemoteMainURL(const std::string& file) const override { return server.Url("/" + file); }
+    std::string GetRemoteFallbackURL(const std::string& file) const override { return GetRemoteMainURL(file); }
+
+    Testing::TempFolder served, shipped, home;
+    Testing::LoopbackServer server;
 };
 
-template <class T>
-T& The() {
-    static T site;
-    return site;
+/// The body of each iteration is timed; `prepare` is not.
+void Measure(benchmark::State& state, const std::function<void()>& prepare, const std::function<bool()>& body) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        prepare();
+        state.ResumeTiming();
+        if (!body()) return state.SkipWithError("The transfer failed");
+    }
 }
 
-/// Bare libcurl on one kept connection, writing what it gets to a file and, if there is one, to a hash.
-class BareClient {
+/// Fetches into files over one connection, with the library's defaults.
+class BareCurl {
 public:
-    ~BareClient() { curl_easy_cleanup(curl_); }
+    ~BareCurl() { curl_easy_cleanup(curl_); }
 
-    void Fetch(const std::string& url, const std::string& path, Digest* digest) {
+    bool Fetch(const std::string& url, const std::string& path, Digest* digest = nullptr) {
         file_ = std::fopen(path.c_str(), "wb");
         digest_ = digest;
         curl_easy_setopt(curl_, CURLOPT_URL, url.c_str());
         curl_easy_setopt(curl_, CURLOPT_FAILONERROR, 1L);
+        curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, &Write);
         curl_easy_setopt(curl_, CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, &Take);
-        const CURLcode result = curl_easy_perform(curl_);
-        std::fclose(file_);
-        if (result != CURLE_OK) throw IoError(curl_easy_strerror(result));
+        const CURLcode code = curl_easy_perform(curl_);
+        return std::fclose(file_) == 0 && code == CURLE_OK;
     }
 
 private:
-    static std::size_t Take(char* data, std::size_t, std::size_t size, BareClient* self) {
-        if (self->digest_ != nullptr) self->digest_->Add(AsBytes({data, size}));
-        return std::fwrite(data, 1, size, self->file_);
+    static std::size_t Write(char* data, std::size_t, std::size_t size, void* context) {
+        const auto& self = *static_cast<BareCurl*>(context);
+        if (self.digest_ != nullptr) self.digest_->Add(AsBytes({data, size}));
+        return std::fwrite(data, 1, size, self.file_);
     }
 
     CURL* curl_ = curl_easy_init();
@@ -90,76 +88,96 @@ private:
     Digest* digest_ = nullptr;
 };
 
-void Forget(benchmark::State& state, const std::string& path) {
-    state.PauseTiming();
-    std::filesystem::remove_all(path);
-    state.ResumeTiming();
-}
+struct FileSite : Site {
+    FileSite() { served.Write("patch", Noise(kFileSize, 0)); }
 
-void OurDownload(benchmark::State& state) {
-    auto& site = The<DownloadSite>();
-    for (auto _ : state) {
-        Forget(state, site.home.Path("large"));
+    static FileSite& Get() {
+        static FileSite site;
+        return site;
+    }
+    static void Clear() { std::filesystem::remove(Get().path); }
+
+    const std::string url = server.Url("/patch");
+    const std::string path = home.Path("patch");
+};
+
+void Download(benchmark::State& state) {
+    Measure(state, FileSite::Clear, [&site = FileSite::Get()] {
         std::promise<bool> ended;
         HttpDownLoad download;
         download.DownLoad(
-            site.server.Url("/large"), site.home.Path("large"), kDownloadSize, [&] { ended.set_value(true); },
-            [&] { ended.set_value(false); });
-        if (!ended.get_future().get()) throw IoError("The download failed");
-    }
+            site.url, site.path, kFileSize, [&] { ended.set_value(true); }, [&] { ended.set_value(false); });
+        return ended.get_future().get();
+    });
 }
 
 void BareDownload(benchmark::State& state) {
-    auto& site = The<DownloadSite>();
-    for (auto _ : state) {
-        Forget(state, site.home.Path("large"));
-        BareClient().Fetch(site.server.Url("/large"), site.home.Path("large"), nullptr);
-    }
+    Measure(state, FileSite::Clear, [&site = FileSite::Get()] { return BareCurl().Fetch(site.url, site.path); });
 }
 
+struct PackageSite : Site {
+    PackageSite() {
+        const Testing::TempFolder content;
+        for (int i = 0; i < kBundles; ++i) content.Write(Format("{0}/sound.ogg", i), Noise(kMebibyte, i));
+        manifest = Publishing::BuildPackage("main", "1", content.Path(), served.Path());
+    }
+
+    static const std::shared_ptr<PackageSite>& Get() {
+        static const auto site = std::make_shared<PackageSite>();
+        return site;
+    }
+    static void Clear() {
+        Packages::Destroy();
+        std::filesystem::remove_all(Get()->cache);
+        std::filesystem::create_directories(Get()->cache);
+    }
+
+    Manifest manifest;
+    const std::string cache = home.Path("packages/main");
+};
+
+/// Frames follow each other as fast as they can, so the figure holds no waiting for a display.
 template <class T>
-T Finish(Task<T> task) {
+T Await(Task<T> task) {
     while (!task.IsDone()) {
         Frame::Step(1.0 / 60);
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
     return task.Result();
 }
 
-void OurPackageLoad(benchmark::State& state) {
-    auto& site = The<PackageSite>();
-    using Framework::AssetPackageHelper::RemoteServices;
-    for (auto _ : state) {
-        Forget(state, site.home.Path("packages"));
-        Framework::AssetPackageHelper::Initialize();
+void PackageLoad(benchmark::State& state) {
+    Measure(state, PackageSite::Clear, [&site = PackageSite::Get()] {
+        Packages::Initialize(Framework::Log::Pack());
         const auto package = Packages::Create("main");
-        Finish(package->Initialize(HostParameters{std::make_shared<RemoteServices>(site.server.Url(), site.server.Url())}));
-        Finish(package->UpdateManifest("1"));
+        Await(package->Initialize(HostParameters{site}));
+        Await(package->UpdateManifest("1"));
         std::vector<AssetHandle> handles;
-        for (int i = 0; i < kBundles; ++i) handles.push_back(package->LoadAssetAsync<TextAsset>(LocationOf(i)));
-        for (const AssetHandle& handle : handles) {
-            Finish(handle.Completion());
-            if (!handle.Succeeded()) throw IoError(handle.LastError());
+        for (const auto& [location, entry] : site->manifest.assets) {
+            handles.push_back(package->LoadAssetAsync<TextAsset>(location));
         }
-        Packages::Destroy();
-    }
+        for (const AssetHandle& handle : handles) {
+            Await(handle.Completion());
+            if (!handle.Succeeded()) return false;
+        }
+        return true;
+    });
 }
 
 void BarePackageLoad(benchmark::State& state) {
-    auto& site = The<PackageSite>();
-    for (auto _ : state) {
-        Forget(state, site.home.Path("bare"));
-        std::filesystem::create_directory(site.home.Path("bare"));
-        BareClient client;
+    Measure(state, PackageSite::Clear, [&site = *PackageSite::Get()] {
+        BareCurl curl;
         for (const Manifest::Bundle& bundle : site.manifest.bundles) {
             Digest digest(Digest::Kind::Sha256);
-            client.Fetch(site.server.Url("/" + bundle.FileName()), site.home.Path("bare/" + bundle.FileName()), &digest);
-            if (!bundle.FileName().starts_with(digest.Finish())) throw IoError("A bundle is damaged");
+            const std::string name = bundle.FileName();
+            if (!curl.Fetch(site.GetRemoteMainURL(name), JoinPath(site.cache, name), &digest)) return false;
+            if (digest.Finish() != bundle.hash) return false;
         }
-    }
+        return true;
+    });
 }
 
 }  // namespace
 
-KAVEL_RATIO("download", 1.2, OurDownload, BareDownload)
-KAVEL_RATIO("package-load", 1.5, OurPackageLoad, BarePackageLoad)
+KAVEL_RATIO("download", 1.2, Download, BareDownload)
+KAVEL_RATIO("package-load", 1.5, PackageLoad, BarePackageLoad)

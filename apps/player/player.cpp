@@ -4,9 +4,9 @@
 #include <filesystem>
 
 #include "desktop/drawing/painter.h"
+#include "desktop/java/java_bridge.h"
 #include "desktop/media/decoders.h"
 #include "desktop/media/sound_device.h"
-#include "desktop/java/java_bridge.h"
 #include "desktop/window/frame_pacer.h"
 #include "desktop/window/machine.h"
 #include "desktop/window/window.h"

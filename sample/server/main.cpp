@@ -15,9 +15,12 @@ using namespace Engine;
 namespace {
 
 std::string ChannelVersionReply(const std::string& url) {
-    const Json data = Json::Object{{"c_id", "0"},     {"c_son_id", "601"},
-                                   {"version", "27"}, {"is_past", "1"},
-                                   {"status", "1"},   {"asset_url", url + "/content"},
+    const Json data = Json::Object{{"c_id", "0"},
+                                   {"c_son_id", "601"},
+                                   {"version", "27"},
+                                   {"is_past", "1"},
+                                   {"status", "1"},
+                                   {"asset_url", url + "/content"},
                                    {"recharge_callback", url + "/recharge"}};
     const Json result = Json::Object{{"code", 0}, {"msg", "ok"}, {"data", data}};
     return Json().Set("cb", "0123456789a" + EncodeBase64(AsBytes(result.Dump()))).Dump();
@@ -46,7 +49,8 @@ int main(int argc, char** argv) {
         web.Get(path, [body](const auto&, httplib::Response& reply) { reply.set_content(body, "application/json"); });
     };
     answer("/Platform/getChannelVersion", ChannelVersionReply(url));
-    answer("/Platform/getGameServer", Json().Set("tcp", game.TcpAddress()).Set("websocket", game.WebSocketUrl()).Dump());
+    answer("/Platform/getGameServer",
+           Json().Set("tcp", game.TcpAddress()).Set("websocket", game.WebSocketUrl()).Dump());
     web.set_tcp_nodelay(true);
 
     const std::jthread serving([&] { web.listen_after_bind(); });

@@ -56,7 +56,8 @@ void Game::Update() { NetMessage::NetEntity::Instance().Update(); }
 Task<> Game::Run() {
     const Ref self{this};
     const std::string scene = std::exchange(Application::Host().requestedScene, {});
-    const Task<> prepared = WhenAll({Tables::Load(), AssetPackageHelper::LoadEntryAsset(), Bootstrap::LoadSymbolText()});
+    const Task<> prepared =
+        WhenAll({Tables::Load(), AssetPackageHelper::LoadEntryAsset(), Bootstrap::LoadSymbolText()});
     const Ref<Loading> loading = co_await TakeOverLoadingScreen();
     if (scene.empty()) co_await PlayEntryVideos(loading);
     co_await prepared;

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/scene/template.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/visuals/text.h"
 #include "framework/startup/bindings/proxy.h"
@@ -7,7 +8,6 @@
 #include "framework/startup/modules/global_script.h"
 #include "logic/game.h"
 #include "logic/greeter.h"
-#include "engine/scene/template.h"
 #include "tables/tables.h"
 
 using namespace Engine;

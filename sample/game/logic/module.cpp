@@ -42,9 +42,10 @@ KAVEL_MODULE("Hotfix", module) {
     using namespace Sample;
     module.Type("GameAppContext").Method("Startup", &Game::Startup);
     module.Type("Core.UI.Component").Method("Build", &Build);
-    module.Type("GameManager")
-        .Property("GResourceManager", [] { return &resources; })
-        .Property("GSoundManager", [] { return &sounds; });
-    module.Type<ResourceManager>("ResourceManager").Method("LoadSpriteAssetAsync", &ResourceManager::LoadSpriteAssetAsync);
+    module.Type("GameManager").Property("GResourceManager", [] { return &resources; }).Property("GSoundManager", [] {
+        return &sounds;
+    });
+    module.Type<ResourceManager>("ResourceManager")
+        .Method("LoadSpriteAssetAsync", &ResourceManager::LoadSpriteAssetAsync);
     module.Type<SoundManager>("SoundManager").Method("PlayEffect", &SoundManager::PlayEffect);
 }

@@ -22,8 +22,9 @@ JNIEnv* StartMachine(const std::string& classPath) {
     const std::string path =
         JoinPath(home != nullptr && *home != 0 ? home : "/usr/lib/jvm/default-java", "lib/server/libjvm.so");
     void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL);
-    const auto create =
-        library != nullptr ? reinterpret_cast<decltype(&JNI_CreateJavaVM)>(dlsym(library, "JNI_CreateJavaVM")) : nullptr;
+    const auto create = library != nullptr
+                            ? reinterpret_cast<decltype(&JNI_CreateJavaVM)>(dlsym(library, "JNI_CreateJavaVM"))
+                            : nullptr;
     if (create == nullptr) {
         Console::Error(Format("There is no Java runtime: {0}", dlerror()));
         return nullptr;

@@ -50,8 +50,9 @@ TEST_F(Player, EndsWithOneAfterAnUnhandledError) {
 TEST_F(Player, ARealClickInARealWindowPressesAButton) {
     std::filesystem::copy(SAMPLE_DATA, data.Path(), std::filesystem::copy_options::recursive);
     data.Write("cfg.txt", R"({"platform_url": "http://127.0.0.1:1"})");
-    const std::string outcome = Run(Format("env -u WAYLAND_DISPLAY xvfb-run -a -s '-screen 0 900x1500x24' '{0}' '{1}' {2}",
-                                           HERE "/click_retry.sh", home.Path("log"), Command("")));
+    const std::string outcome =
+        Run(Format("env -u WAYLAND_DISPLAY xvfb-run -a -s '-screen 0 900x1500x24' '{0}' '{1}' {2}",
+                   HERE "/click_retry.sh", home.Path("log"), Command("")));
     EXPECT_THAT(outcome, testing::StartsWith("0: "));
     EXPECT_THAT(home.Read("log"), HasSubstr("SDK event: fetch_version"));
 }

@@ -51,8 +51,9 @@ TEST_F(ClipTest, AnAnimatorFollowsItsParametersAndExitTimes) {
         "states": [{"name": "idle", "clip": "idle.anim", "transitions": [{"to": "hit", "when": {"hit": true}}]},
                    {"name": "hit", "clip": "hit.anim", "transitions": [{"to": "idle", "exitTime": 1}]},
                    {"name": "dead"}]})");
-    const auto animator = Spawn(R"({"name": "Hero", "components": [{"type": "Animator", "stateMachine": "hero.states"}]})")
-                              ->GetComponent<Animator>();
+    const auto animator =
+        Spawn(R"({"name": "Hero", "components": [{"type": "Animator", "stateMachine": "hero.states"}]})")
+            ->GetComponent<Animator>();
     const auto x = [&] { return animator->GetTransform().Position().x; };
 
     Step(6, 0.25);

@@ -38,7 +38,9 @@ protected:
         for (const auto& [location, text] : files) content.Write(location, text);
         return Publishing::BuildPackage("main", version, content.Path(), out);
     }
-    void Publish(const Files& files, const std::string& version = "1") { manifest = Build(files, version, served.Path()); }
+    void Publish(const Files& files, const std::string& version = "1") {
+        manifest = Build(files, version, served.Path());
+    }
     std::string BundleOf(const std::string& location) const {
         return manifest.bundles.at(manifest.assets.at(location).bundle).FileName();
     }
@@ -67,7 +69,8 @@ protected:
     /// The text at a location, or "failed: " and why.
     std::string Text(const std::string& location) {
         const auto handle = Finished(package->LoadAssetAsync<Engine::TextAsset>(location));
-        return handle.Succeeded() ? std::string(handle.Asset<Engine::TextAsset>()->Text()) : "failed: " + handle.LastError();
+        return handle.Succeeded() ? std::string(handle.Asset<Engine::TextAsset>()->Text())
+                                  : "failed: " + handle.LastError();
     }
 
     /// Every file in the cache but the kept manifest.

@@ -53,7 +53,8 @@ TEST_F(ModulesTest, OnlyThePublishersSignatureOverNameAndBytesPasses) {
     changed[1000] ^= 1;
 
     EXPECT_FALSE(SignedModule::Verify("Hotfix_dll", file));
-    for (const Bytes& bad : {changed, code, Bytes(), SignModule("PBStruct_dll", code, PublisherKeys::Generate().privateKey)}) {
+    for (const Bytes& bad :
+         {changed, code, Bytes(), SignModule("PBStruct_dll", code, PublisherKeys::Generate().privateKey)}) {
         EXPECT_FALSE(SignedModule::Verify("PBStruct_dll", bad));
     }
     const auto accepted = SignedModule::Verify("PBStruct_dll", file);
@@ -68,7 +69,7 @@ TEST_F(ModulesTest, OnlyThePublishersSignatureOverNameAndBytesPasses) {
 }
 
 TEST_F(ModulesTest, ThePrivateKeyIsKeptSecretAndNeverReplaced) {
-    struct stat status {};
+    struct stat status{};
     stat(secret.c_str(), &status);
     EXPECT_EQ(status.st_mode & 0777, 0600u);
 

@@ -52,9 +52,7 @@ Press Pressable(GuiPass& pass, const Rect& rect, std::string_view text) {
     return press;
 }
 
-void BreakLine(GuiPass::Layout& layout) {
-    layout.cursor = {0, layout.cursor.y + std::exchange(layout.lineHeight, 0)};
-}
+void BreakLine(GuiPass::Layout& layout) { layout.cursor = {0, layout.cursor.y + std::exchange(layout.lineHeight, 0)}; }
 
 Rect TakePlace(Vector2 size) {
     GuiPass::Layout& layout = GuiPass::Current().layout;

@@ -10,7 +10,8 @@ namespace Framework {
 KAVEL_REGISTER(PlaceholderManager)
 
 void PlaceholderManager::OnEnable() {
-    for (std::size_t i = 0; i < mappings.size() && IsAlive() && Application::IsPlaying(); ++i) Load(mappings[i]).Forget();
+    for (std::size_t i = 0; i < mappings.size() && IsAlive() && Application::IsPlaying(); ++i)
+        Load(mappings[i]).Forget();
 }
 
 void PlaceholderManager::OnDestroy() {

@@ -24,7 +24,9 @@ public:
     RemoteServices(std::string defaultHostServer, std::string fallbackHostServer)
         : defaultHostServer_(std::move(defaultHostServer)), fallbackHostServer_(std::move(fallbackHostServer)) {}
 
-    std::string GetRemoteMainURL(const std::string& fileName) const override { return defaultHostServer_ + "/" + fileName; }
+    std::string GetRemoteMainURL(const std::string& fileName) const override {
+        return defaultHostServer_ + "/" + fileName;
+    }
     std::string GetRemoteFallbackURL(const std::string& fileName) const override {
         return fallbackHostServer_ + "/" + fileName;
     }

@@ -31,8 +31,8 @@ Task<Ref<SceneObject>> LoadContentObject(std::string name, Ref<Transform> parent
     if (!handle) throw InvalidOperationError("There is no inner package to load " + name + " from");
     const auto content = handle.Asset<Template>();
     if (!content || !parent) {
-        Log::Startup().E(content ? "Parent is null or destroyed for prefab: {0}" : "Load InnerPackage Prefab Error: {0}",
-                         name);
+        Log::Startup().E(
+            content ? "Parent is null or destroyed for prefab: {0}" : "Load InnerPackage Prefab Error: {0}", name);
         handle.Release();
         co_return nullptr;
     }
@@ -45,8 +45,8 @@ void DestroySplash() { Utility::DestroyObject(std::exchange(splash, {})); }
 
 Task<> LoadLoading() {
     if (loading) co_return;
-    const auto screen = co_await LoadContentObject(GlobalConfig::LoadingContentObjectName,
-                                                   GameEntry::Instance()->LoadingSlot);
+    const auto screen =
+        co_await LoadContentObject(GlobalConfig::LoadingContentObjectName, GameEntry::Instance()->LoadingSlot);
     if (screen) loading = screen->GetComponent<Loading>();
 }
 
@@ -104,8 +104,8 @@ void TryDestroyNetWait() {
 
 Task<> Detail::TryShowNetWait() {
     const int removals = netwaitRemovals;
-    const auto spinner = co_await LoadContentObject(GlobalConfig::NetWaitContentObjectName,
-                                                    GameEntry::Instance()->NetWaitSlot);
+    const auto spinner =
+        co_await LoadContentObject(GlobalConfig::NetWaitContentObjectName, GameEntry::Instance()->NetWaitSlot);
     if (!spinner) co_return;
     if (removals != netwaitRemovals) co_return Utility::DestroyObject(spinner, true);  // Its query is over already.
     Utility::DestroyObject(std::exchange(netwait, spinner), true);

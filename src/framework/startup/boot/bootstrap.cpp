@@ -107,7 +107,8 @@ Task<> RunBatch() {
     for (const auto& tasks : kGroups) {
         TaskManager::TaskGroup group(false);
         for (const BootTask& task : tasks) {
-            group.AddTask(task.name, [task](auto, auto) { return TaskHelper::WithWatch(task.watch, task.body); }, true, 1);
+            group.AddTask(
+                task.name, [task](auto, auto) { return TaskHelper::WithWatch(task.watch, task.body); }, true, 1);
         }
         manager.AddTask(group);
     }

@@ -64,7 +64,8 @@ void DebugTool::LayOut() {
 
 void DebugTool::BuildStyles() {
     constexpr int kFontSize = 28;
-    btnBGStyle_ = {.background = btnBG, .pressedBackground = btnBG2, .fontSize = kFontSize, .centered = true, .padding = 4};
+    btnBGStyle_ = {
+        .background = btnBG, .pressedBackground = btnBG2, .fontSize = kFontSize, .centered = true, .padding = 4};
     btnOpenStyle_ = btnBG2Style_ = btnBGStyle_;
     btnBG2Style_.background = btnBG2;
     logBGStyle_ = {.background = logBG};

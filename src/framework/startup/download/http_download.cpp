@@ -121,7 +121,8 @@ struct HttpDownLoad::State {
 };
 
 HttpDownLoad::HttpDownLoad()
-    : state_(std::make_shared<State>()), quitting_(Application::Quitting().Subscribe([state = state_] { state->End(); })) {}
+    : state_(std::make_shared<State>()),
+      quitting_(Application::Quitting().Subscribe([state = state_] { state->End(); })) {}
 
 HttpDownLoad::~HttpDownLoad() { state_->End(); }
 

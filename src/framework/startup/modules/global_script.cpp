@@ -1,9 +1,9 @@
 #include "framework/startup/modules/global_script.h"
 
+#include "engine/content/packages.h"
 #include "engine/modules/loader.h"
 #include "framework/core/logs/log.h"
 #include "framework/core/utils/global_config.h"
-#include "engine/content/packages.h"
 
 using namespace Engine;
 
@@ -63,8 +63,8 @@ Value CallHotFixMethod(std::string_view type, std::string_view method, const Val
 }
 
 Task<std::optional<Bytes>> LoadBytes(std::string assetPath) {
-    const AssetHandle handle =
-        Packages::Default()->LoadAssetAsync<TextAsset>(Format("{0}/{1}", Config::GlobalConfig::DynamicResPrePath, assetPath));
+    const AssetHandle handle = Packages::Default()->LoadAssetAsync<TextAsset>(
+        Format("{0}/{1}", Config::GlobalConfig::DynamicResPrePath, assetPath));
     co_await handle.Completion();
     if (!handle.Succeeded()) Log::Startup().E("Load " + assetPath + " Failed");
     const auto text = handle.Asset<TextAsset>();

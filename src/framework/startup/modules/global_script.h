@@ -24,7 +24,8 @@ void RegAssembly(const Engine::Module& assembly);
 
 /// These find public and private methods. Whatever goes wrong in the call is logged, and gives none. They throw only
 /// while there is no game-logic module.
-Engine::Value CallHotFixStaticMethod(std::string_view type, std::string_view method, const Engine::Arguments& args = {});
+Engine::Value CallHotFixStaticMethod(std::string_view type, std::string_view method,
+                                     const Engine::Arguments& args = {});
 Engine::Value CallHotFixMethod(std::string_view type, std::string_view method, const Engine::Value& instance,
                                const Engine::Arguments& args = {});
 

@@ -44,7 +44,8 @@ ChannelVersion::ChannelVersion(const ChannelVersionStr& data)
 std::string ChannelVersionAddress(const ServerConfig& config, int appVersion) {
     std::string address = JoinPath(config.platform_url, "Platform/getChannelVersion") + "?str=";
     for (std::size_t i = 0; i < kNoiseLength; ++i) AppendText(address, Random::Range(0, 16), "x");
-    return address + EncodeBase64(AsBytes(Format("c_son_id={0}&package_version={1}", config.sub_channel_id, appVersion)));
+    return address +
+           EncodeBase64(AsBytes(Format("c_son_id={0}&package_version={1}", config.sub_channel_id, appVersion)));
 }
 
 std::optional<ChannelVersion> ReadChannelVersionReply(const std::string& reply) {

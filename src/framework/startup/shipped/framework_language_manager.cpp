@@ -18,7 +18,8 @@ using enum FrameworkLanguageType;
 constexpr std::string_view kPreference = "CurLanguage";
 
 constexpr std::pair<FrameworkLanguageType, std::string_view> kLanguageAbDirs[] = {
-    {None, ""}, {CN, "cn"}, {FT, "ft"}, {En, "en"}, {Ru, "rus"}, {FrameworkLanguageType::Id, "id"}, {VN, "vn"}, {KOR, "kor"}};
+    {None, ""}, {CN, "cn"},  {FT, "ft"}, {En, "en"}, {Ru, "rus"}, {FrameworkLanguageType::Id, "id"},
+    {VN, "vn"}, {KOR, "kor"}};
 
 constexpr std::pair<std::string_view, std::string_view> kDeviceLanguages[] = {
     {"zh", "cn"},  {"zh-Hans", "cn"}, {"zh-Hant", "cn"}, {"zh-HK", "cn"},

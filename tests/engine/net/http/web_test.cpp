@@ -73,7 +73,8 @@ TEST_F(WebThread, ASilentServerHoldsUpNothingElse) {
     server.On("/silent", stalling);
     server.On("/quick", {.body = "here"});
     const auto cancel = std::make_shared<std::atomic<bool>>();
-    const auto cancelled = Web::Send({.url = server.Url("/silent"), .isCancelled = [cancel] { return cancel->load(); }});
+    const auto cancelled =
+        Web::Send({.url = server.Url("/silent"), .isCancelled = [cancel] { return cancel->load(); }});
     const auto leftAtShutdown = Web::Get(server.Url("/silent"));
 
     EXPECT_EQ(Await(Web::Get(server.Url("/quick"))).Text(), "here");

@@ -22,7 +22,8 @@ TEST_F(StateCallbacks, SetParametersWhenTheirStateIsEnteredAndLeft) {
         data.Write("hero.states", std::string(R"({"parameters": {"attack": true, "idle": false, "a": true, "b": false},
             "states": [{"name": "attack", "transitions": [{"to": "rest"}], "behaviours": [{"type": )") +
                                       behaviour + R"(}]}, {"name": "rest"}]})");
-        const auto hero = Spawn(R"({"name": "Hero", "components": [{"type": "Animator", "stateMachine": "hero.states"}]})");
+        const auto hero =
+            Spawn(R"({"name": "Hero", "components": [{"type": "Animator", "stateMachine": "hero.states"}]})");
         const auto trueAfterAFrame = [&] {
             Step();
             std::string names;

@@ -62,7 +62,8 @@ std::optional<ChannelVersion> Read(std::string_view result) {
 
 TEST_F(ChannelReplies, AreConvertedFieldByField) {
     const auto channel = Read(R"({"code": 7, "data": {"version": " +31 ", "c_son_id": "601", "is_past": "0",
-        "updated_at": "638452280890000000", "is_fb_share": "1", "is_hero_share": "true", "extra": 1}})").value();
+        "updated_at": "638452280890000000", "is_fb_share": "1", "is_hero_share": "true", "extra": 1}})")
+                             .value();
     EXPECT_EQ(Format("{0} {1} {2} {3} {4} {5} {6}", channel.version, channel.CId, channel.CSonId, channel.inReview,
                      channel.updateTime, channel.isFBShareShow, channel.heroShareEnable),
               "31 0 601 True 2024-03-05 09:34:49 True False");

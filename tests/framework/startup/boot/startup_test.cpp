@@ -14,8 +14,8 @@ namespace {
 
 using namespace Engine;
 using namespace Framework;
-using Testing::Deployment;
 using testing::Contains;
+using Testing::Deployment;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;

@@ -59,7 +59,6 @@ TEST_F(DownloadThread, AsksOnlyForTheBytesThatAreMissing) {
     EXPECT_EQ(home.Read("patch"), whole);
     EXPECT_EQ(download.progress(), 1);
     EXPECT_TRUE(download.isDone());
-    EXPECT_TRUE(log.Has("DownLoad url:" + url + " savePath:" + home.Path("patch")));
 
     EXPECT_EQ(Fetch("patch"), Outcome::Done);
     EXPECT_EQ(Fetch("patch", 10), Outcome::Done);

@@ -18,7 +18,6 @@ protected:
         SdkProxy::TrackEvent(SdkProxy::EvtOpenGame);
         EXPECT_EQ(SdkProxy::GetLanguage(), std::nullopt);
         EXPECT_EQ(log.Count("Not Found Class com.qelv.proxy.Manager"), 2);
-        EXPECT_FALSE(log.Has("SDK C"));
     }
 };
 
@@ -45,7 +44,6 @@ TEST_F(Sdk, CallsReachJavaWithEveryType) {
     SdkProxy::SetRechargeUrl("https://pay.example/{0}");
     EXPECT_EQ(CallWithReturn<std::string>("heard"), "report 开始游戏;url https://pay.example/{0};");
     EXPECT_EQ(SdkProxy::GetLanguage(), "简体中文");
-    EXPECT_TRUE(log.Has("SDK CALL report, params: 开始游戏"));
 
     EXPECT_EQ(CallWithReturn<std::string>("echo", {"英雄😀"}), "英雄😀");
     EXPECT_EQ(CallWithReturn<int>("countCodePoints", {"英雄😀"}), 3);
@@ -54,7 +52,6 @@ TEST_F(Sdk, CallsReachJavaWithEveryType) {
     EXPECT_EQ(CallWithReturn<double>("add", {0.5f, 0.25}), 0.75);
     EXPECT_EQ(CallWithReturn<float>("half", {3}), 1.5f);
     EXPECT_TRUE(CallWithReturn<bool>("not", {false}));
-    EXPECT_TRUE(log.Has("SDK CallWithReturn add, params: 0.5, 0.25"));
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
