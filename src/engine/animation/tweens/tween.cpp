@@ -99,8 +99,13 @@ void SeekGuarded(State& tween, double time) {
 }
 
 void KillTween(State& tween, bool complete) {
-    if (complete && !tween.IsEndless()) SeekGuarded(tween, tween.Length());
+    if (!tween.IsLive()) return;
+    complete = complete && !tween.IsEndless();
+    if (complete) SeekGuarded(tween, tween.Length());
+    // Still live and with its completion to come: killed from the callback that takes its last value.
+    const auto completed = complete && tween.IsLive() ? std::exchange(tween.completed, nullptr) : nullptr;
     End(tween);
+    if (completed) Guarded(completed);
 }
 
 void StepTweens() {
