@@ -139,6 +139,7 @@ void ReadValue(T& value, const Json& json, ReadContext& context) {
         if (!json.IsNull()) ReadValue(value.emplace(typename T::value_type{}), json, context);
     } else if constexpr (Detail::kIs<T, std::vector>) {
         value.clear();
+        if (json.IsNull()) return;
         for (const Json& item : json.Items()) {
             context.Within(ToText(value.size()), [&] { ReadValue(value.emplace_back(), item, context); });
         }
