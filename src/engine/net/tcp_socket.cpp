@@ -1,7 +1,5 @@
 #include "engine/net/tcp_socket.h"
 
-#include <algorithm>
-#include <array>
 #include <cerrno>
 
 #include <boost/asio/io_context.hpp>
@@ -77,9 +75,6 @@ struct TcpSocket::Native {
     }
 
     tcp::socket socket{Detail::NetworkContext()};
-    /// A call to the system costs far more than a copy, so one fetches what many small receives then take.
-    Bytes readAhead = Bytes(128 * 1024);
-    ByteView unread;
 };
 
 TcpSocket::TcpSocket() : native_(std::make_unique<Native>()) {}
@@ -96,24 +91,15 @@ void TcpSocket::Connect(const IpEndPoint& remote, std::function<void(int)> done)
 }
 
 std::optional<SocketResult> TcpSocket::TryReceive(std::span<std::uint8_t> buffer) {
-    ByteView& unread = native_->unread;
-    if (unread.empty()) {
-        error_code error;
-        unread = {native_->readAhead.data(), native_->socket.read_some(asio::buffer(native_->readAhead), error)};
-        if (error) return ResultOf(error, 0);
-    }
-    const std::size_t count = std::min(buffer.size(), unread.size());
-    std::copy_n(unread.begin(), count, buffer.begin());
-    unread = unread.subspan(count);
-    return SocketResult{0, count};
+    error_code error;
+    const std::size_t bytes = native_->socket.read_some(asio::buffer(buffer.data(), buffer.size()), error);
+    return ResultOf(error, bytes);
 }
 
-std::optional<SocketResult> TcpSocket::TrySend(std::span<const ByteView> pieces) {
-    std::array<asio::const_buffer, kMaxPieces> buffers;
-    const std::size_t count = std::min(pieces.size(), kMaxPieces);
-    for (std::size_t i = 0; i < count; ++i) buffers[i] = asio::buffer(pieces[i].data(), pieces[i].size());
+std::optional<SocketResult> TcpSocket::TrySend(ByteView bytes, bool moreFollows) {
     error_code error;
-    const std::size_t sent = native_->socket.send(std::span(buffers).first(count), 0, error);
+    const std::size_t sent =
+        native_->socket.send(asio::buffer(bytes.data(), bytes.size()), moreFollows ? MSG_MORE : 0, error);
     return ResultOf(error, sent);
 }
 

@@ -33,8 +33,6 @@ struct SocketResult {
 /// meanwhile; they should only hand over to the using thread. No other thread ever touches a caller's buffer.
 class TcpSocket {
 public:
-    static constexpr std::size_t kMaxPieces = 32;
-
     TcpSocket();
     ~TcpSocket();
 
@@ -43,8 +41,8 @@ public:
 
     /// None when nothing can be moved at once: wait with `WhenReadable` or `WhenWritable`, and try again.
     std::optional<SocketResult> TryReceive(std::span<std::uint8_t> buffer);
-    /// Sends the first pieces, up to `kMaxPieces` of them, in one call to the system.
-    std::optional<SocketResult> TrySend(std::span<const ByteView> pieces);
+    /// With `moreFollows` the system may hold the bytes back to fill a segment.
+    std::optional<SocketResult> TrySend(ByteView bytes, bool moreFollows);
 
     void WhenReadable(std::function<void()> ready);
     void WhenWritable(std::function<void()> ready);

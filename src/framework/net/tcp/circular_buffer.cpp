@@ -65,17 +65,10 @@ ByteView CircularBuffer::Readable() {
 }
 
 void CircularBuffer::Consume(std::size_t count) {
-    for (firstIndex_ += count; firstIndex_ >= ChunkSize; firstIndex_ -= ChunkSize) RemoveFirst();
-}
-
-std::span<ByteView> CircularBuffer::Gather(std::span<ByteView> pieces) const {
-    std::size_t filled = 0;
-    for (auto chunk = bufferQueue_.begin(); chunk != bufferQueue_.end() && filled < pieces.size(); ++chunk) {
-        const std::size_t begin = filled == 0 ? firstIndex_ : 0;
-        const std::size_t end = &*chunk == &bufferQueue_.back() ? std::max(lastIndex_, begin) : ChunkSize;
-        pieces[filled++] = ByteView(*chunk).subspan(begin, end - begin);
-    }
-    return pieces.first(filled);
+    SetFirstIndex(firstIndex_ + count);
+    if (firstIndex_ < ChunkSize) return;
+    firstIndex_ = 0;
+    RemoveFirst();
 }
 
 std::span<std::uint8_t> CircularBuffer::Writable() {

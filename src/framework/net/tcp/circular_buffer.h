@@ -38,8 +38,6 @@ public:
     /// The oldest bytes that lie together, and the call that drops some of them.
     Engine::ByteView Readable();
     void Consume(std::size_t count);
-    /// The oldest bytes, a piece for each chunk, for as many chunks as there is room for. Gives the pieces it filled.
-    std::span<Engine::ByteView> Gather(std::span<Engine::ByteView> pieces) const;
     /// The room in the newest chunk, which is never none, and the call that keeps what was put there.
     std::span<std::uint8_t> Writable();
     void Commit(std::size_t count) { SetLastIndex(lastIndex_ + count); }

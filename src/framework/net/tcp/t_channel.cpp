@@ -75,8 +75,8 @@ void TChannel::StartSend() {
     if (!socket_ || !isConnected_) return;
     isSending_ = true;
     while (sendBuffer_.Length() > 0) {
-        std::array<ByteView, TcpSocket::kMaxPieces> pieces;
-        const auto result = socket_->TrySend(sendBuffer_.Gather(pieces));
+        const ByteView chunk = sendBuffer_.Readable();
+        const auto result = socket_->TrySend(chunk, std::cmp_less(chunk.size(), sendBuffer_.Length()));
         if (!result) return socket_->WhenWritable(OnMainThread(&TChannel::StartSend));
         if (Failed(*result)) return;
         sendBuffer_.Consume(result->bytes);
