@@ -2,6 +2,8 @@
 #include "engine/animation/clips/animator.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/resources.h"
+#include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/visuals/image.h"
 #include "support/world.h"
 
 namespace Engine {
@@ -39,6 +41,19 @@ TEST_F(ClipTest, DrivesTransformsColoursAndActivityAndStopsOnItsLastKeys) {
     Destroy(icon->Owner());
     Step(2, 0.25);
     EXPECT_EQ(object->GetTransform().Position().y, 30);
+}
+
+TEST_F(ClipTest, RecoloursAGraphicsMeshAndFadesAGroup) {
+    data.Write("fade.anim", R"({"tracks": [
+        {"component": "CanvasGroup", "field": "alpha", "curve": [[0, 1], [1, 0]]},
+        {"path": "Icon", "component": "Image", "field": "color.g", "curve": [[0, 1], [1, 0]]},
+        {"path": "Icon", "component": "Image", "field": "color.a", "curve": [[0, 0], [1, 1]]}]})");
+    const auto object = Spawn(R"({"name": "Tip", "rect": {},
+        "components": [{"type": "Canvas"}, {"type": "CanvasGroup"}, {"type": "Animation", "clip": "fade.anim"}],
+        "children": [{"name": "Icon", "rect": {}, "components": [{"type": "Image"}]}]})");
+    Step(2, 0.1);
+    EXPECT_FLOAT_EQ(object->GetComponent<CanvasGroup>()->alpha, 0.8f);
+    EXPECT_EQ(object->GetComponentInChildren<Image>()->GetMesh().vertices.at(0).color, (Color32{255, 204, 255, 51}));
 }
 
 TEST_F(ClipTest, AnAnimatorFollowsItsParametersAndExitTimes) {

@@ -1,4 +1,5 @@
 #include "engine/animation/tweens/object_tweens.h"
+#include "engine/ui/canvas/canvas_group.h"
 #include "support/world.h"
 
 namespace Engine {
@@ -81,6 +82,17 @@ TEST_F(TweenTest, ASequenceRunsItsStepsInTurnFromTheValuesTheyFind) {
     const Tween step = to(1);
     Tweens::NewSequence().Append(step).Kill();
     EXPECT_FALSE(step.IsActive());
+}
+
+TEST_F(TweenTest, AFadeInASequenceIsKilledByItsGroup) {
+    const auto group = Make<CanvasGroup>();
+    Tweens::NewSequence().AppendInterval(1).Append(Tweens::Fade(*group, 1, 1));
+    group->alpha = 0;
+    Step(3, 0.5);
+    EXPECT_EQ(group->alpha, 0.75f);
+    Tweens::Kill(*group);
+    Step(2, 0.5);
+    EXPECT_EQ(group->alpha, 0.75f);
 }
 
 TEST_F(TweenTest, CallbacksMayFailKillAndStartTweens) {

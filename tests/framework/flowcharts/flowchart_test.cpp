@@ -276,7 +276,7 @@ TEST_F(Flow, StepsLoadTheirSettingsAndAssets) {
     data.Write("night.skeleton",
                R"({"bones": [{"name": "root"}], "animations": [{"name": "rain"}, {"name": "calm"}]})");
     data.Write("night.prefab", R"({"name": "Night", "rect": {},
-        "components": [{"type": "SkeletonAnimation", "skeleton": {"data": "night.skeleton"}}]})");
+        "components": [{"type": "SkeletonGraphic", "skeleton": {"data": "night.skeleton"}}]})");
     Load({{"guide", "GuideUI", R"({"position": [3, 4], "eStyle": "CIRCLE_HEAD"})"},
           {"plot", "PlotUI", R"({"backGroundSpine": "night.prefab", "selectList": ["好", "不"]})"},
           {"plain", "PlotUI", R"({"ActionNameList": ["stale"]})"},

@@ -1,24 +1,10 @@
 #include "framework/flowcharts/nodes/plot_ui.h"
 
-#include "engine/animation/skeleton/skeleton_setup.h"
+#include "engine/animation/skeleton/skeleton_graphic.h"
 
 using namespace Engine;
 
 namespace Flowcharts {
-namespace {
-
-/// Of the first component that shows a skeleton; null when there is none.
-const SkeletonData* SkeletonOn(const SceneObject& object) {
-    for (const Ref<Component>& held : object.GetComponents<Component>()) {
-        Component& component = *held;
-        for (const FieldInfo& field : Types::Of(typeid(component)).fields) {
-            if (const auto* setup = field.In<SkeletonSetup>(component)) return setup->data.get();
-        }
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 KAVEL_NODE(PlotUI, "Flowchart/")
 
@@ -33,8 +19,9 @@ std::vector<Node*> PlotUI::GetOutputExecutedNodes() {
 
 std::string PlotUI::GetActionName() {
     ActionNameList.clear();
-    if (const SkeletonData* skeleton = backGroundSpine ? SkeletonOn(*backGroundSpine->Root()) : nullptr) {
-        for (const SkeletonClip& clip : skeleton->animations) ActionNameList.push_back(clip.name);
+    const Ref<SkeletonGraphic> graphic = backGroundSpine ? backGroundSpine->Root()->GetComponent<SkeletonGraphic>() : nullptr;
+    if (graphic && graphic->skeleton.data) {
+        for (const SkeletonClip& clip : graphic->skeleton.data->animations) ActionNameList.push_back(clip.name);
     }
     return ActionNameList.empty() ? "" : ActionNameList.front();
 }

@@ -163,7 +163,7 @@ Task<std::shared_ptr<VideoClip>> PlayVideo::FetchClip(std::string key) {
     const Ref self{this};
     const std::string path = "Assets/DynamicRes/" + key;
     // Unless it is stored, the claim ends with this handle.
-    const AssetHandle handle = Packages::Default()->LoadAssetAsync<VideoClip>(path, 0);
+    const AssetHandle handle = Packages::Default()->LoadAssetAsync(path, 0);
     co_await handle.Completion();
     if (!self) co_return nullptr;
 
