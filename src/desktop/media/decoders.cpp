@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <utility>
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -95,6 +96,9 @@ public:
           file_(bytes_ ? MediaFile(source.name, MediaFile::Kind::Video, *bytes_)
                        : MediaFile(source.name, MediaFile::Kind::Video, abandoned)),
           size_(file_.Stream().codecpar->width, file_.Stream().codecpar->height) {
+        // For some codecs only the first picture tells the size.
+        if (size_ == Vector2Int(0)) readAhead_ = file_.NextFrame();
+        if (readAhead_ != nullptr) size_ = {readAhead_->width, readAhead_->height};
         if (std::min(size_.x, size_.y) < 1 || std::max(size_.x, size_.y) > kMaxVideoSide) {
             file_.Fail("Its picture is empty or too large");
         }
@@ -104,7 +108,7 @@ public:
     Vector2Int Size() const override { return size_; }
 
     bool Read(VideoFrame& frame) override {
-        const AVFrame* decoded = file_.NextFrame();
+        const AVFrame* decoded = readAhead_ != nullptr ? std::exchange(readAhead_, nullptr) : file_.NextFrame();
         if (decoded == nullptr) return false;
         SetTime(*decoded, frame);
         Convert(*decoded, frame);
@@ -155,6 +159,7 @@ private:
     std::shared_ptr<const Bytes> bytes_;
     MediaFile file_;
     Vector2Int size_;
+    const AVFrame* readAhead_ = nullptr;
     SwsContext* converter_ = nullptr;
     std::vector<Color32> padded_;
     std::int64_t lastStamp_ = AV_NOPTS_VALUE;

@@ -94,7 +94,7 @@ TEST_F(VideoThread, PlaysFromAServerAndNamesAnAddressThatFails) {
     server.ServeFolder(MEDIA_FOLDER);
     PlayUrl(server.Url("/wide.mp4"));
     Watch(2);
-    EXPECT_THAT(seen, ElementsAre("yellow", "end"));
+    ASSERT_THAT(seen, ElementsAre("yellow", "end")) << error;
     EXPECT_EQ(player->OutputTexture()->Size(), Vector2(50, 18));
 
     const std::string whole = MediaBytes("colors.mp4");
