@@ -104,8 +104,9 @@ TEST_F(DecodingThread, NeitherAFileNorAnAddressCanLeadTheDecoderToAnotherFile) {
     for (const std::string& list : {playlist, script}) {
         for (const char* name : {"list.mp4", "list.mp3"}) EXPECT_THAT(FailureOfDecoding(name, list), HasSubstr(name));
     }
-    for (const std::string& address : {data.Write("a.m3u8", playlist), data.Write("b.mp4", script), server.Url("/a.m3u8"),
-                                       server.Url("/b.mp4"), server.Url("/moved.mp4"), "concat:" + video}) {
+    for (const std::string& address :
+         {data.Write("a.m3u8", playlist), data.Write("b.mp4", script), server.Url("/a.m3u8"), server.Url("/b.mp4"),
+          server.Url("/moved.mp4"), "concat:" + video}) {
         EXPECT_THAT(FailureOf([&] { ReadVideo({address}); }), HasSubstr(address + ": "));
     }
     EXPECT_THAT(server.Requests("secret.mp4"), testing::IsEmpty());

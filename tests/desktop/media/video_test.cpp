@@ -144,7 +144,8 @@ TEST_F(MotionPixels, SkeletonsParticlesAndAVideoMoveBetweenTwoScreenshots) {
     const auto colors = [&] {
         const auto shot = screen.Capture();
         std::vector<std::string> names;
-        for (const Vector2Int& at : {Vector2Int{110, 250}, {50, 310}, {310, 250}, {250, 310}, {50, 50}, {50, 150}, {300, 130}}) {
+        for (const Vector2Int& at :
+             {Vector2Int{110, 250}, {50, 310}, {310, 250}, {250, 310}, {50, 50}, {50, 150}, {300, 130}}) {
             names.push_back(ColorName(shot.At(at.x, at.y)));
         }
         return Join(names, " ");

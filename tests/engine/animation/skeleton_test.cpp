@@ -105,7 +105,8 @@ TEST_F(SkeletonTest, ASteadyFrameWithTweensClipsAndParticlesAllocatesNothing) {
     Spawn(R"({"name": "Camera", "tag": "MainCamera", "components": [{"type": "Camera"}]})");
     const auto sparks = Spawn(R"({"name": "Sparks", "components": [{"type": "ParticleSystem", "rate": 100},
         {"type": "ParticleRenderer"}, {"type": "Animation", "clip": "bob.anim"}]})");
-    Spawn(R"({"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}], "children": [{"name": "Hero", "rect": {},
+    Spawn(
+        R"({"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}], "children": [{"name": "Hero", "rect": {},
         "components": [{"type": "SkeletonGraphic", "skeleton": {"data": "hero.skeleton", "animation": "idle"}}]}]})");
     Tweens::LocalRotation(hero->GetTransform(), {0, 0, 360}, 1).SetLoops(Tween::kEndless);
     Tweens::NewSequence().AppendInterval(1).Append(Tweens::LocalRotation(sparks->GetTransform(), {0, 0, 90}, 60));

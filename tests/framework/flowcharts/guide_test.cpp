@@ -143,7 +143,9 @@ TEST_F(Typing, ARichLineNeverShowsAnOpenOrHalfTag) {
         {true, "1<2>", {"1", "1<", "1<2", "1<2>"}},
         {true, "", {""}},
         {true, "a<color=#FF0000FF>", {"a", "a<color=#FF0000FF>"}},
-        {false, "a<color=#FF0000FF>b<color=#00FF00FF>", {"a", "a<color=#FF0000FF>b", "a<color=#FF0000FF>b<color=#00FF00FF>"}},
+        {false,
+         "a<color=#FF0000FF>b<color=#00FF00FF>",
+         {"a", "a<color=#FF0000FF>b", "a<color=#FF0000FF>b<color=#00FF00FF>"}},
     };
     Time::SetScale(0);
     for (const auto& [rich, line, shown] : cases) {
@@ -198,7 +200,8 @@ TEST_F(Typing, TheFinishCallbackMayBeginTheNextLine) {
 
 TEST(HexDigits, AnythingElseCountsAsFifteen) {
     std::vector<int> values;
-    for (const char32_t digit : std::u32string(U"09aEg中")) values.push_back(TypewriterEffectForRich::HexToDecimal(digit));
+    for (const char32_t digit : std::u32string(U"09aEg中"))
+        values.push_back(TypewriterEffectForRich::HexToDecimal(digit));
     EXPECT_THAT(values, ElementsAre(0, 9, 10, 14, 15, 15));
 }
 

@@ -13,7 +13,9 @@
 namespace Testing {
 
 inline std::string MediaPath(const std::string& name) { return Engine::JoinPath(MEDIA_FOLDER, name); }
-inline std::string MediaBytes(const std::string& name) { return std::string(Engine::AsText(Engine::ReadFile(MediaPath(name)))); }
+inline std::string MediaBytes(const std::string& name) {
+    return std::string(Engine::AsText(Engine::ReadFile(MediaPath(name))));
+}
 
 /// The name of a pure colour, allowing for lossy coding; "clear" for a transparent pixel, and "other".
 inline std::string ColorName(Engine::Color32 color) {

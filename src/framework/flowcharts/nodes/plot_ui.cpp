@@ -19,7 +19,8 @@ std::vector<Node*> PlotUI::GetOutputExecutedNodes() {
 
 std::string PlotUI::GetActionName() {
     ActionNameList.clear();
-    const Ref<SkeletonGraphic> graphic = backGroundSpine ? backGroundSpine->Root()->GetComponent<SkeletonGraphic>() : nullptr;
+    const Ref<SkeletonGraphic> graphic =
+        backGroundSpine ? backGroundSpine->Root()->GetComponent<SkeletonGraphic>() : nullptr;
     if (graphic && graphic->skeleton.data) {
         for (const SkeletonClip& clip : graphic->skeleton.data->animations) ActionNameList.push_back(clip.name);
     }
