@@ -25,7 +25,7 @@ TEST_F(SampleGame, ReachesItsHomeScreenAndRestartsWithoutLeavingAnythingOver) {
         if (start < 3) Testing::Tap(FindObject("Restart"));
     }
     EXPECT_EQ(liveObjects[1], liveObjects[2]);
-    EXPECT_EQ(log.Count("Loading.PlayVideoClip"), 6) << "Each start plays the entry video and then the loop";
+    EXPECT_EQ(log.Count("Loading.PlayVideoClip 0"), 3);
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 

@@ -167,6 +167,17 @@ TEST_F(Services, TheUpdateBarShowsAfterASecondUnlessItIsHidden) {
     EXPECT_THROW(Loading::GetLoadingBgPath(10, 10005), KeyNotFoundError);
 }
 
+TEST_F(Services, TheEntryVideoPlaysOnceItIsLoadedAndIsFollowedByTheLoop) {
+    const Ref<Loading> loading = Bootstrap::LoadingComponent();
+    loading->ShowEntryAni(0);
+    EXPECT_FALSE(log.Has("Loading.PlayVideoClip"));
+    Await(loading->ReadyShowEntryAni(0));
+    loading->ShowEntryAni(0);
+    EXPECT_FALSE(loading->GetComponent<PlayVideo>()->isLoop);
+    StepUntilLogged("Loading.PlayVideoClip 1");
+    EXPECT_TRUE(loading->GetComponent<PlayVideo>()->isLoop && loading->rawImage->GetTexture());
+}
+
 TEST_F(Services, TheSymbolObjectIsLoadedOnce) {
     const CompletionSource<bool> first, second;
     Await(WhenAll({Bootstrap::LoadSymbolText(first), Bootstrap::LoadSymbolText(second)}));
