@@ -63,6 +63,17 @@ TEST_F(ParticleTest, PausesAndStopsWithOrWithoutItsChildren) {
     EXPECT_TRUE(child->IsPlaying() && child->Particles().empty());
 }
 
+TEST_F(ParticleTest, PlayStartsASystemThatWasStoppedAndThenPaused) {
+    const auto sparks = Make<ParticleSystem>();
+    Step(1, 0.5);
+    sparks->Stop();
+    sparks->Pause();
+    sparks->Play();
+    Step(4, 0.5);
+    EXPECT_TRUE(sparks->IsPlaying());
+    EXPECT_FALSE(sparks->Particles().empty());
+}
+
 TEST_F(ParticleTest, AStretchedParticleTrailsByItsLengthScaleAndIsNoLongerDrawnOnceItDies) {
     Spawn(R"({"name": "Camera", "components": [{"type": "Camera"}]})");
     const auto system = Emitter(R"("rate": 0, "bursts": [{"count": 1}], "looping": false, "duration": 0.1,

@@ -28,7 +28,9 @@ void RandomRange::Read(const Json& json, ReadContext& context) {
 
 void ParticleSystem::Play(bool withChildren) {
     ForSystems(withChildren, [](ParticleSystem& system) {
-        if (!system.IsActiveAndEnabled() || std::exchange(system.paused_, false) || system.IsEmitting()) return;
+        if (!system.IsActiveAndEnabled()) return;
+        const bool resumed = std::exchange(system.paused_, false) && system.playing_;
+        if (resumed || system.IsEmitting()) return;
         system.playing_ = true;
         system.elapsed_ = 0;
         system.particles_.reserve(system.Capacity());
