@@ -1,5 +1,6 @@
 #include "engine/ui/visuals/text.h"
 
+#include "engine/base/immortal.h"
 #include "engine/base/text.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/text/glyph_atlas.h"
@@ -10,6 +11,11 @@ namespace {
 
 /// How much of a symbol hangs below the baseline, as Chinese characters do.
 constexpr float kSymbolDescent = 0.14f;
+
+/// Shared by all texts, so that a rebuild allocates nothing.
+struct Scratch {
+    std::vector<Glyph> glyphs;
+};
 
 void AddCharacterQuad(Mesh& mesh, const Rect& rect, const Rect& uv, Color32 color) {
     const auto corner = [&](Vector2 at) {
@@ -72,7 +78,7 @@ void Text::PopulateMesh(Mesh& mesh) {
     const float size = FormatIn({}).fontSize;
     const int pixelSize = Clamp(RoundToInt(size * pixelsPerUnit), 1, GlyphAtlas::kMaxPixelSize);
     const float unitsPerGlyphPixel = size / static_cast<float>(pixelSize);
-    std::vector<Glyph> glyphs;
+    std::vector<Glyph>& glyphs = Immortal<Scratch>().glyphs;
     page_ = GlyphAtlas::Default().Place(visible, pixelSize, glyphs);
 
     const Color32 ownColor = Color32::From(GetColor());
