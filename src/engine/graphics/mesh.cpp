@@ -1,5 +1,7 @@
 #include "engine/graphics/mesh.h"
 
+#include <numeric>
+
 #include "engine/base/errors.h"
 
 namespace Engine {
@@ -39,10 +41,10 @@ void Mesh::GetTriangleStream(std::vector<Vertex>& stream) const {
 }
 
 void Mesh::AddTriangleStream(std::span<const Vertex> stream) {
-    for (const Vertex& vertex : stream.first(stream.size() / 3 * 3)) {
-        indices.push_back(static_cast<std::uint32_t>(vertices.size()));
-        vertices.push_back(vertex);
-    }
+    stream = stream.first(stream.size() / 3 * 3);
+    indices.resize(indices.size() + stream.size());
+    std::iota(indices.end() - std::ssize(stream), indices.end(), static_cast<std::uint32_t>(vertices.size()));
+    vertices.insert(vertices.end(), stream.begin(), stream.end());
 }
 
 }  // namespace Engine

@@ -13,7 +13,7 @@ namespace Framework::utils {
 class SpriteAtlasSettings : public Engine::Asset {
 public:
     struct Atlas {
-        std::string asset;     ///< The sprite's own path.
+        std::string asset;  ///< The sprite's own path.
         std::string atlas;
         std::string subAsset;  ///< Its name in the atlas.
 

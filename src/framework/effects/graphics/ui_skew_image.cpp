@@ -6,10 +6,14 @@ KAVEL_REGISTER(UISkewImage)
 
 Vector3 UISkewImage::GetOffsetVector(int index) const {
     switch (index) {
-        case 0: return offsetLeftButtom;
-        case 1: return offsetLeftTop;
-        case 2: return offsetRightTop;
-        default: return offsetRightButtom;
+        case 0:
+            return offsetLeftButtom;
+        case 1:
+            return offsetLeftTop;
+        case 2:
+            return offsetRightTop;
+        default:
+            return offsetRightButtom;
     }
 }
 

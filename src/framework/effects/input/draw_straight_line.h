@@ -16,8 +16,8 @@ public:
 
     std::shared_ptr<Engine::Sprite> lineImageSprite;
     float lineWidth = 10;
-    Engine::Event<> OnMouseUpEvent;   ///< A stroke that had reached a target has ended.
-    Engine::Event<int> OnTargetLink;  ///< With the index of a target that is newly connected.
+    Engine::Event<> OnMouseUpEvent;                 ///< A stroke that had reached a target has ended.
+    Engine::Event<int> OnTargetLink;                ///< With the index of a target that is newly connected.
     Engine::Ref<Engine::RectTransform> ParentRect;  ///< Holds the lines. Without it nothing happens.
 
     KAVEL_FIELDS(DrawStraightLine, lineImageSprite, lineWidth, _TargetList, ParentRect)

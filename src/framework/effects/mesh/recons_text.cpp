@@ -12,9 +12,15 @@ void ReconsText::ModifyMesh(Mesh& mesh) {
         const int glyph = k / 4;
         Vector3& position = mesh.vertices[k].position;
         switch (k % 4) {
-            case 0: position += Vector3(-left, -rise((glyph - 1) / 2), 0); break;
-            case 1: position += Vector3(-right, -rise(glyph / 2), 0); break;
-            case 2: position += Vector3(-right, rise(glyph - 1), 0); break;
+            case 0:
+                position += Vector3(-left, -rise((glyph - 1) / 2), 0);
+                break;
+            case 1:
+                position += Vector3(-right, -rise(glyph / 2), 0);
+                break;
+            case 2:
+                position += Vector3(-right, rise(glyph - 1), 0);
+                break;
             default:
                 position += Vector3(-left, rise(glyph), 0);
                 left += rise(glyph / 2);

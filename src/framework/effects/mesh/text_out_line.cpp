@@ -14,15 +14,15 @@ namespace {
 /// What is the same for every vertex of a text.
 struct Outline {
     float distance;
-    Vector3 compensation;
+    Matrix4 compensation;
     Vector3 color;
     float alpha;
     Vector4 clip;
 };
 
-/// The canvas scales normals and tangents into its space. They carry a colour and texture coordinates here, and are
-/// multiplied by this first, to arrive unchanged. None without a scaled canvas above the text.
-std::optional<Vector3> ScaleCompensation(const Transform& text) {
+/// The canvas turns and scales normals and tangents into its space. They carry a colour and texture coordinates here,
+/// and are multiplied by this first, to arrive unchanged. None without a scaled canvas above the text.
+std::optional<Matrix4> Compensation(const Transform& text) {
     const Ref<Canvas> canvas = text.Parent() ? Canvas::Of(text.Parent()->Owner()) : nullptr;
     if (!canvas) return std::nullopt;
     Canvas& root = canvas->Root();
@@ -34,7 +34,9 @@ std::optional<Vector3> ScaleCompensation(const Transform& text) {
         const bool overlay = root.Mode() == CanvasMode::Overlay;
         canvasScale = overlay ? Vector3(scaler->ScaleFactor()) : root.GetTransform().LossyScale();
     }
-    return SafeDivide(canvasScale, text.LossyScale());
+    const Quaternion turnBack =
+        Inverse(text.Rotation()) * Canvas::Of(text.Owner())->SortingRoot().GetTransform().Rotation();
+    return Compose({}, {}, SafeDivide(canvasScale, text.LossyScale())) * Compose({}, turnBack, Vector3(1));
 }
 
 struct Edge {
@@ -69,7 +71,7 @@ void Widen(std::span<Vertex, 3> triangle, const Outline& outline) {
     const Vertex &p = triangle[0], &q = triangle[1], &r = triangle[2];
     const Vector4 box = Bounds(p.position, q.position, r.position);
     const Vector2 centre = Vector2(box.x + box.z, box.y + box.w) * 0.5f;
-    const Vector4 glyphRect = Bounds(p.uv0, q.uv0, r.uv0) * Vector4(outline.compensation, 1);
+    const Vector4 glyphRect = outline.compensation * Bounds(p.uv0, q.uv0, r.uv0);
 
     const Edge first(p, q), second(q, r);
     const bool firstIsLevel = std::abs(first.direction.x) > std::abs(second.direction.x);
@@ -97,12 +99,12 @@ KAVEL_REGISTER(TextOutLine)
 KAVEL_REGISTER(Framework::utils::TextOutLineList)
 
 bool TextOutLine::ModifyTriangles(std::vector<Vertex>& vertices) {
-    const std::optional<Vector3> compensation = ScaleCompensation(GetTransform());
+    const std::optional<Matrix4> compensation = Compensation(GetTransform());
     if (!compensation) return false;
 
     const Outline outline{.distance = effectDistance,
                           .compensation = *compensation,
-                          .color = Vector3(effectColor.r, effectColor.g, effectColor.b) * *compensation,
+                          .color = TransformVector(*compensation, {effectColor.r, effectColor.g, effectColor.b}),
                           .alpha = effectColor.a * GetGraphic()->GetColor().a,
                           .clip = UpdateClipRect()};
     for (std::size_t i = 0; i + 3 <= vertices.size(); i += 3) Widen(std::span(vertices).subspan(i).first<3>(), outline);

@@ -11,7 +11,7 @@ class AnimationPlayer : public Engine::Component {
 public:
     float delay = 0;                               ///< In game time.
     Engine::Ref<Engine::Animation> animationComp;  ///< Left empty, it becomes the one on this object.
-    bool hideBeforePlay = false;                   ///< Hides the animation's object until then, unless this one goes with it.
+    bool hideBeforePlay = false;  ///< Hides the animation's object until then, unless this one goes with it.
 
     KAVEL_FIELDS(AnimationPlayer, delay, animationComp, hideBeforePlay)
 

@@ -28,16 +28,26 @@ KAVEL_REGISTER(EndDragEventTriggerListener)
 Ref<EventTriggerListener> EventTriggerListener::Get(Ref<SceneObject> sceneObject, UiEventType type, bool readOnly) {
     using enum UiEventType;
     switch (type) {
-        case PointerEnter: return Find<PointerEnterEventTriggerListener>(*sceneObject, readOnly);
-        case PointerExit: return Find<PointerExitEventTriggerListener>(*sceneObject, readOnly);
-        case PointerDown: return Find<PointerDownEventTriggerListener>(*sceneObject, readOnly);
-        case PointerUp: return Find<PointerUpEventTriggerListener>(*sceneObject, readOnly);
-        case PointerClick: return Find<PointerClickEventTriggerListener>(*sceneObject, readOnly);
-        case Drag: return Find<DragEventTriggerListener>(*sceneObject, readOnly);
-        case Deselect: return Find<DeselectEventTriggerListener>(*sceneObject, readOnly);
-        case BeginDrag: return Find<BeginDragEventTriggerListener>(*sceneObject, readOnly);
-        case EndDrag: return Find<EndDragEventTriggerListener>(*sceneObject, readOnly);
-        default: return {};
+        case PointerEnter:
+            return Find<PointerEnterEventTriggerListener>(*sceneObject, readOnly);
+        case PointerExit:
+            return Find<PointerExitEventTriggerListener>(*sceneObject, readOnly);
+        case PointerDown:
+            return Find<PointerDownEventTriggerListener>(*sceneObject, readOnly);
+        case PointerUp:
+            return Find<PointerUpEventTriggerListener>(*sceneObject, readOnly);
+        case PointerClick:
+            return Find<PointerClickEventTriggerListener>(*sceneObject, readOnly);
+        case Drag:
+            return Find<DragEventTriggerListener>(*sceneObject, readOnly);
+        case Deselect:
+            return Find<DeselectEventTriggerListener>(*sceneObject, readOnly);
+        case BeginDrag:
+            return Find<BeginDragEventTriggerListener>(*sceneObject, readOnly);
+        case EndDrag:
+            return Find<EndDragEventTriggerListener>(*sceneObject, readOnly);
+        default:
+            return {};
     }
 }
 
