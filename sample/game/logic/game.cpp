@@ -70,7 +70,8 @@ Task<Ref<SceneObject>> Game::Show(std::string path) {
     const auto content = co_await Load<Template>(std::move(path));
     if (!self) throw CancelledError();
     DestroyImmediate(shown_);
-    shown_ = content->Instantiate(GetTransform());
+    shown_ = SceneObject::Create("Shown", GetTransform());  // Keeps what is added later out of the content's canvas.
+    content->Instantiate(shown_->GetTransform());
     AssetPackageHelper::UnloadUnusedAssets();
     co_return shown_;
 }
