@@ -1,8 +1,8 @@
 #include "engine/base/field_io.h"
 
-#include <charconv>
 
 #include "engine/base/scope_exit.h"
+#include "engine/base/hex_color.h"
 
 namespace Engine {
 
@@ -57,13 +57,9 @@ Color Detail::ReadColor(const Json& json) {
         ReadFloats(json, lanes);
         return {lanes[0], lanes[1], lanes[2], lanes[3]};
     }
-    const std::string text = json.AsString().size() == 7 ? json.AsString() + "FF" : json.AsString();
-    std::uint32_t bits = 0;
-    if (text.size() != 9 || text[0] != '#' || std::from_chars(&text[1], &text[9], bits, 16).ptr != &text[9]) {
-        throw FormatError("Expected a colour as #RRGGBB or #RRGGBBAA");
-    }
-    const auto channel = [bits](int shift) { return static_cast<std::uint8_t>(bits >> shift); };
-    return Color32{channel(24), channel(16), channel(8), channel(0)}.ToColor();
+    const auto color = ParseHexColor(json.AsString());
+    if (!color) throw FormatError("Expected a colour as #RRGGBB or #RRGGBBAA");
+    return color->ToColor();
 }
 
 Quaternion Detail::ReadRotation(const Json& json) {

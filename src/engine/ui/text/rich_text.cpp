@@ -1,23 +1,13 @@
 #include "engine/ui/text/rich_text.h"
 
-#include <charconv>
 
+#include "engine/base/hex_color.h"
 #include "engine/base/text.h"
 
 namespace Engine {
 namespace {
 
 constexpr std::size_t kLongestTag = 80;
-
-std::optional<Color32> ParseHexColor(std::string_view digits) {
-    if (digits.size() != 6 && digits.size() != 8) return std::nullopt;
-    std::uint32_t value = 0;
-    const char* const last = digits.data() + digits.size();
-    if (std::from_chars(digits.data(), last, value, 16).ptr != last) return std::nullopt;
-    if (digits.size() == 6) value = value << 8 | 0xFF;
-    const auto byte = [&](int shift) { return static_cast<std::uint8_t>(value >> shift); };
-    return Color32{byte(24), byte(16), byte(8), byte(0)};
-}
 
 void Append(std::string_view text, std::optional<Color32> color, std::vector<StyledCharacter>& out) {
     for (const char32_t codePoint : DecodeUtf8(text)) out.push_back({codePoint, color});
@@ -26,7 +16,7 @@ void Append(std::string_view text, std::optional<Color32> color, std::vector<Sty
 /// Acts on what stands between "<" and ">"; false when that is no tag.
 bool ApplyTag(std::string_view tag, const SymbolLookup& findSymbol, std::vector<Color32>& colors,
               std::vector<StyledCharacter>& out) {
-    constexpr std::string_view kColor = "color=#", kSymbol = "symbol=";
+    constexpr std::string_view kColor = "color=", kSymbol = "symbol=";
     if (tag == "/color" && !colors.empty()) {
         colors.pop_back();
         return true;
