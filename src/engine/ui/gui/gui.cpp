@@ -16,7 +16,7 @@ namespace {
 constexpr float kGap = 4;
 constexpr float kScrollBarWidth = 18;
 constexpr float kPixelsPerWheelStep = 80;
-constexpr Color kTrackColor{0.16f, 0.17f, 0.2f, 1};
+constexpr Color kTrackColor{0.24f, 0.26f, 0.31f, 1};
 constexpr Color kMarkColor{0.8f, 0.82f, 0.86f, 1};
 
 struct DefaultSkin : GuiSkin {
@@ -24,6 +24,7 @@ struct DefaultSkin : GuiSkin {
         button = {Texture::Solid({84, 90, 104, 240}), Texture::Solid({130, 138, 158, 255})};
         button.centered = true;
         button.padding = kGap;
+        button.margin = 1;
     }
 };
 
@@ -56,12 +57,19 @@ void BreakLine(GuiPass::Layout& layout) { layout.cursor = {0, layout.cursor.y + 
 
 Rect TakePlace(Vector2 size) {
     GuiPass::Layout& layout = GuiPass::Current().layout;
+    size *= layout.scale;
     if (layout.cursor.x + kGap + size.x > Application::Host().screenSize.x) BreakLine(layout);
     const Rect place{layout.cursor.x + kGap, layout.cursor.y + kGap, size.x, size.y};
     layout.cursor.x += kGap + size.x;
     layout.lineHeight = std::max(layout.lineHeight, kGap + size.y);
     if (layout.openRows == 0) BreakLine(layout);
     return place;
+}
+
+GuiStyle InLayoutScale(GuiStyle style) {
+    const int fontSize = style.fontSize > 0 ? style.fontSize : GuiStyle::kDefaultFontSize;
+    style.fontSize = std::max(RoundToInt(fontSize * GuiPass::Current().layout.scale), 1);
+    return style;
 }
 
 void ScrollBar(GuiPass& pass, const Rect& rect, ImGuiAxis axis, float& position, float visible, float content) {
@@ -85,7 +93,7 @@ bool Button(const Rect& rect, const GuiContent& content, const GuiStyle& style) 
     GuiPass& pass = GuiPass::Current();
     const Rect place = OnScreen(pass, rect);
     const Press press = Pressable(pass, place, content.text);
-    pass.DrawImage(press.held && style.pressedBackground ? style.pressedBackground : style.background, place);
+    pass.DrawImage(press.held && style.pressedBackground ? style.pressedBackground : style.background, Rect::FromMinMax(place.Min() + style.margin, place.Max() - style.margin));
     DrawGuiContent(pass, place, content, style);
     return press.clicked;
 }
@@ -141,18 +149,20 @@ Vector2 Measure(std::string_view text, const GuiStyle& style) {
     return MeasureGuiText(text, style.fontSize) + 2 * style.padding;
 }
 
-bool Button(const GuiContent& content, Vector2 size) { return Button(TakePlace(size), content); }
+bool Button(const GuiContent& content, Vector2 size) { return Button(TakePlace(size), content, InLayoutScale(Skin().button)); }
 
 void Label(const GuiContent& content, Vector2 size) {
-    GuiStyle style = Skin().label;
+    GuiStyle style = InLayoutScale(Skin().label);
     style.centered = true;
     Label(TakePlace(size), content, style);
 }
 
 void Space(float pixels) {
     GuiPass::Layout& layout = GuiPass::Current().layout;
-    (layout.openRows > 0 ? layout.cursor.x : layout.cursor.y) += pixels;
+    (layout.openRows > 0 ? layout.cursor.x : layout.cursor.y) += pixels * layout.scale;
 }
+
+void SetLayoutScale(float scale) { GuiPass::Current().layout.scale = scale; }
 
 Row::Row() { ++GuiPass::Current().layout.openRows; }
 

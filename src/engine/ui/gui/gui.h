@@ -32,6 +32,8 @@ Vector2 Measure(std::string_view text, const GuiStyle& style);
 bool Button(const GuiContent& content, Vector2 size);
 void Label(const GuiContent& content, Vector2 size);
 void Space(float pixels);
+/// Multiplies the sizes, spaces and font sizes of those that follow in this frame.
+void SetLayoutScale(float scale);
 
 /// While it lives, controls take their places side by side. What would leave the screen goes on in the next line.
 class Row {

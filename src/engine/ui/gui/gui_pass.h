@@ -44,6 +44,7 @@ public:
         Vector2 cursor;
         float lineHeight = 0;
         int openRows = 0;
+        float scale = 1;
     } layout;
 
 private:
