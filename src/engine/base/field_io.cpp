@@ -1,8 +1,7 @@
 #include "engine/base/field_io.h"
 
-
-#include "engine/base/scope_exit.h"
 #include "engine/base/hex_color.h"
+#include "engine/base/scope_exit.h"
 
 namespace Engine {
 

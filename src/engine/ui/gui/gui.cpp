@@ -93,7 +93,8 @@ bool Button(const Rect& rect, const GuiContent& content, const GuiStyle& style) 
     GuiPass& pass = GuiPass::Current();
     const Rect place = OnScreen(pass, rect);
     const Press press = Pressable(pass, place, content.text);
-    pass.DrawImage(press.held && style.pressedBackground ? style.pressedBackground : style.background, Rect::FromMinMax(place.Min() + style.margin, place.Max() - style.margin));
+    pass.DrawImage(press.held && style.pressedBackground ? style.pressedBackground : style.background,
+                   Rect::FromMinMax(place.Min() + style.margin, place.Max() - style.margin));
     DrawGuiContent(pass, place, content, style);
     return press.clicked;
 }
@@ -149,7 +150,9 @@ Vector2 Measure(std::string_view text, const GuiStyle& style) {
     return MeasureGuiText(text, style.fontSize) + 2 * style.padding;
 }
 
-bool Button(const GuiContent& content, Vector2 size) { return Button(TakePlace(size), content, InLayoutScale(Skin().button)); }
+bool Button(const GuiContent& content, Vector2 size) {
+    return Button(TakePlace(size), content, InLayoutScale(Skin().button));
+}
 
 void Label(const GuiContent& content, Vector2 size) {
     GuiStyle style = InLayoutScale(Skin().label);

@@ -18,7 +18,7 @@ struct GuiStyle {
     /// Centred content shrinks where it does not fit. Other content starts at the top left and is cut off.
     bool centered = false;
     float padding = 0;  ///< On all four sides.
-    float margin = 0;  ///< Left clear around a button's background, to tell apart buttons that touch.
+    float margin = 0;   ///< Left clear around a button's background, to tell apart buttons that touch.
     Vector2 contentOffset;
 };
 

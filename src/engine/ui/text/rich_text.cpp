@@ -1,6 +1,5 @@
 #include "engine/ui/text/rich_text.h"
 
-
 #include "engine/base/hex_color.h"
 #include "engine/base/text.h"
 
