@@ -2,6 +2,7 @@
 
 #include <any>
 #include <concepts>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,9 +24,23 @@ inline constexpr bool kIsRef = false;
 template <class T>
 inline constexpr bool kIsRef<Ref<T>> = true;
 
+/// A container declares `==` whether or not its elements have it.
+template <class T>
+constexpr bool CanCompare() {
+    if constexpr (!std::equality_comparable<T>) {
+        return false;
+    } else if constexpr (requires { typename T::second_type; }) {
+        return CanCompare<typename T::first_type>() && CanCompare<typename T::second_type>();
+    } else if constexpr (requires { requires !std::same_as<typename T::value_type, T>; }) {
+        return CanCompare<typename T::value_type>();
+    } else {
+        return true;
+    }
+}
+
 }  // namespace Detail
 
-/// An argument, a target or a result of a call by name: none, an object, or a copy of anything else, a `Task` included.
+/// Untyped data, for calls by name and for lists: none, an object, or a copy of anything else, a `Task` included.
 /// Every kind of text becomes a `std::string`; apart from that a value is only ever what it was made from, so an `int`
 /// is no `float`. Main thread only.
 class Value {
@@ -38,7 +53,7 @@ public:
         requires(!std::same_as<T, Value>)
     Value(T value) {
         if constexpr (std::convertible_to<T, std::string_view>) {
-            copy_ = std::string(value);
+            Keep(std::string(value));
         } else if constexpr (Detail::kIsSharedPointer<T>) {
             Hold(value.get());
             if (value) owner_ = std::move(value);
@@ -47,7 +62,7 @@ public:
         } else if constexpr (std::is_pointer_v<T>) {
             Hold(value);
         } else {
-            copy_ = std::move(value);
+            Keep(std::move(value));
         }
     }
 
@@ -98,6 +113,11 @@ public:
     /// The type that the value was made from, which for an object may be a base class.
     const std::type_info& GivenType() const { return HasObject() ? *given_.type : copy_.type(); }
 
+    /// Identity: both name one object, or are copies of one `Value`, or are none. Two that were each made from 7 differ.
+    bool IsSame(const Value& other) const;
+    /// The same, or made from one type whose `==` holds for them.
+    bool Equals(const Value& other) const;
+
 private:
     struct View {
         void* address = nullptr;
@@ -105,10 +125,26 @@ private:
     };
 
     template <class T>
+    void Keep(T value) {
+        copy_ = std::move(value);
+        serial_ = NextSerial();
+        if constexpr (Detail::CanCompare<T>()) {
+            equal_ = [](const Value& a, const Value& b) -> bool {
+                return *std::any_cast<T>(&a.copy_) == *std::any_cast<T>(&b.copy_);
+            };
+        }
+    }
+
+    template <class T>
     void Hold(T* object) {
         static_assert(std::is_class_v<T> && !std::is_const_v<T>, "Pass a copy, or a pointer to a mutable object");
         if (object == nullptr) return;
         given_ = whole_ = {object, &typeid(T)};
+        if constexpr (Detail::CanCompare<T>()) {
+            equal_ = [](const Value& a, const Value& b) -> bool {
+                return *static_cast<const T*>(a.given_.address) == *static_cast<const T*>(b.given_.address);
+            };
+        }
         if constexpr (std::is_polymorphic_v<T>) {
             whole_ = {dynamic_cast<void*>(object), &typeid(*object)};
             engineObject_ = dynamic_cast<Object*>(object);
@@ -117,8 +153,11 @@ private:
 
     bool HasObject() const { return given_.address != nullptr && (engineObject_ || engineObject_.Id() == ObjectId{}); }
     [[noreturn]] void ThrowIsNo(const std::type_info& wanted) const;
+    static std::uint64_t NextSerial();
 
     std::any copy_;
+    std::uint64_t serial_ = 0;  ///< The identity of `copy_`.
+    bool (*equal_)(const Value&, const Value&) = nullptr;
     View given_;
     View whole_;
     std::shared_ptr<void> owner_;
