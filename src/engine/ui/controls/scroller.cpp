@@ -83,6 +83,10 @@ void Scroller::SetNormalizedPosition(Axis axis, float position) {
     OnContentMoved();
 }
 
+bool Scroller::IsOfDrag(const PointerEvent& event) const {
+    return dragging_ && event.pointerId == dragPointer_ && event.button == MouseButton::Left;
+}
+
 void Scroller::OnPotentialDrag(PointerEvent& event) {
     if (event.button == MouseButton::Left) velocity_ = {};
 }
@@ -100,7 +104,7 @@ void Scroller::OnBeginDrag(PointerEvent& event) {
 
 void Scroller::OnDrag(PointerEvent& event) {
     const Settings settings = GetSettings();
-    if (!dragging_ || event.pointerId != dragPointer_ || event.button != MouseButton::Left || !settings.content) return;
+    if (!IsOfDrag(event) || !settings.content) return;
     const std::optional<Vector2> pointer = ScreenToLocalPoint(Viewport(), event.position, event.pressCamera);
     if (!pointer) return;
 
@@ -114,7 +118,7 @@ void Scroller::OnDrag(PointerEvent& event) {
 }
 
 void Scroller::OnEndDrag(PointerEvent& event) {
-    if (!dragging_ || event.pointerId != dragPointer_ || event.button != MouseButton::Left) return;
+    if (!IsOfDrag(event)) return;
     dragging_ = false;
     onDragEnded.Raise();
 }

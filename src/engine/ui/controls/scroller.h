@@ -91,6 +91,8 @@ protected:
     Rect ContentBounds() const;
     /// Moves the content in a way that neither a running drag nor the velocity notices.
     void ShiftContent(Vector2 offset);
+    /// Whether the event is of the pointer that is dragging the content.
+    bool IsOfDrag(const PointerEvent& event) const;
 
     void OnDisable() override;
     void LateUpdate() override;
