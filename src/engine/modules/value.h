@@ -113,7 +113,8 @@ public:
     /// The type that the value was made from, which for an object may be a base class.
     const std::type_info& GivenType() const { return HasObject() ? *given_.type : copy_.type(); }
 
-    /// Identity: both name one object, or are copies of one `Value`, or are none. Two that were each made from 7 differ.
+    /// Identity: both name one object, or are copies of one `Value`, or are none. Two that were each made from 7
+    /// differ.
     bool IsSame(const Value& other) const;
     /// The same, or made from one type whose `==` holds for them.
     bool Equals(const Value& other) const;

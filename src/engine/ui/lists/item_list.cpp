@@ -163,7 +163,9 @@ void ItemList::ShowRange(int first, int end, bool rebind) {
     const std::vector<Ref<ItemView>> before = std::exchange(shown_, std::vector<Ref<ItemView>>(end - first));
     std::vector<Ref<ItemView>> leaving;
     for (const Ref<ItemView>& view : before) {
-        if (view) (view->index_ >= first && view->index_ < end ? shown_[view->index_ - first] : leaving.emplace_back()) = view;
+        if (view)
+            (view->index_ >= first && view->index_ < end ? shown_[view->index_ - first] : leaving.emplace_back()) =
+                view;
     }
     // From here on game code runs, which may change the items or close the screen.
     for (const Ref<ItemView>& view : leaving) {

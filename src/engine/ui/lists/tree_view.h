@@ -24,7 +24,8 @@ public:
 
     virtual void SetData(std::shared_ptr<TreeNode<Item>> node, int depth) {
         node_ = std::move(node);
-        if (indented) indented->SetAnchoredPosition({indent * static_cast<float>(depth), indented->AnchoredPosition().y});
+        if (indented)
+            indented->SetAnchoredPosition({indent * static_cast<float>(depth), indented->AnchoredPosition().y});
         if (!arrow) return;
         arrow->SetLocalEulerAngles({0, 0, node_->IsExpanded() ? -90 : 0});
         arrow->Owner().SetActive(node_->HasChildren());
