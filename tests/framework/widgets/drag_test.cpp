@@ -37,7 +37,8 @@ protected:
     }
     static std::vector<float> Layers(Ref<UIParallaxAnimation> view) {
         std::vector<float> places;
-        for (const ParallaxData& layer : view->GetAllParallaxData()) places.push_back(layer.Transform->AnchoredPosition().x);
+        for (const ParallaxData& layer : view->GetAllParallaxData())
+            places.push_back(layer.Transform->AnchoredPosition().x);
         return places;
     }
 

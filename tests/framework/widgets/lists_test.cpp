@@ -26,10 +26,13 @@ protected:
         const std::string json = R"({ "name": "List", "rect": { "sizeDelta": [300, 300] },
             "components": [{ "type": "Image" }, { "type": "ScrollView", "content": "Content", "viewport": "/",
                                                   "horizontal": false },
-                           { "scrollView": "/", "defaultItem": "Item", )" + list + R"( }],
+                           { "scrollView": "/", "defaultItem": "Item", )" +
+                                 list + R"( }],
             "children": [{ "name": "Content", "rect": {}, "children": [
-                { "name": "Item", "rect": { "sizeDelta": [)" + std::to_string(itemWidth) + R"(, 100] },
-                  "components": [{ "type": "Image" }, { "ComponentParent": "Body", "stateSelected": "On", )" + view + R"( }],
+                { "name": "Item", "rect": { "sizeDelta": [)" +
+                                 std::to_string(itemWidth) + R"(, 100] },
+                  "components": [{ "type": "Image" }, { "ComponentParent": "Body", "stateSelected": "On", )" +
+                                 view + R"( }],
                   "children": [{ "name": "Body", "rect": {}, "components": [{ "type": "Animation" }] },
                                { "name": "On", "rect": {} }, { "name": "Arrow", "rect": {} }] }] }] })";
         return Spawn(json, canvas->GetTransform())->GetComponent<List>();
@@ -152,7 +155,9 @@ TEST_F(Lists, DelegatesGetTheKeptEntryAndTheLoadEffectPlaysOnceUntilCleared) {
     std::vector<std::string> calls;
     const auto view = list->GetItemComponent(2);
     view->RegisterDelegate(
-        [&](const auto& entry, bool) { calls.push_back(Format("{0:0.00} {1}", entry->delay, entry->playAnimation ? "play" : "still")); },
+        [&](const auto& entry, bool) {
+            calls.push_back(Format("{0:0.00} {1}", entry->delay, entry->playAnimation ? "play" : "still"));
+        },
         [&](bool) { calls.emplace_back("recycle"); }, [&] { calls.emplace_back("cache"); });
     view->RegisterLifeCycleDelegate({}, {}, [&](int id) { calls.push_back(std::to_string(id)); });
     list->UpdateView();
@@ -225,7 +230,9 @@ TEST_F(Lists, ATreeExpandsOnATapAndKeepsItsSelection) {
     EXPECT_FALSE(Shows(tree->ViewOf(2), "Arrow"));
 
     int bound = 0;
-    tree->GetItemComponent(2)->OnSetData = [&](const auto& item, Ref<Transform>) { bound = item->data.template As<int>(); };
+    tree->GetItemComponent(2)->OnSetData = [&](const auto& item, Ref<Transform>) {
+        bound = item->data.template As<int>();
+    };
     Tap(tree->ViewOf(1)->Owner());
     EXPECT_THAT(rows(), ElementsAre("10/0", "20/2", "21/3"));
     EXPECT_EQ(bound, 21);

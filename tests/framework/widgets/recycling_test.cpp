@@ -76,7 +76,8 @@ protected:
 
     std::vector<int> Shown() const {
         std::vector<int> items;
-        for (const Transform* cell : content->Children()) items.push_back(cell->GetComponent<LoopScrollCell>()->Index());
+        for (const Transform* cell : content->Children())
+            items.push_back(cell->GetComponent<LoopScrollCell>()->Index());
         return items;
     }
     static std::vector<int> Range(int first, int end) {
@@ -140,7 +141,8 @@ TEST_P(RecyclingShapes, ShowsExactlyItsRangeThroughALongRandomRun) {
         if (action == 3) view->RefillCells(wholeLines(below(view->Count)), below(2) == 0);
         if (action == 4) view->RefillCellsFromEnd();
         if (action == 5) view->SetNormalizedPosition(shape.axis, static_cast<float>(below(101)) / 100);
-        if (action == 6 && view->Count > 0) view->SrollToCell(below(view->Count), static_cast<float>(500 + below(90'000)));
+        if (action == 6 && view->Count > 0)
+            view->SrollToCell(below(view->Count), static_cast<float>(500 + below(90'000)));
         if (action >= 7) {
             view->Count = std::array{-1, below(4), below(40), below(5000)}[below(4)];
             action == 7 ? view->RefreshCells(below(4) == 0) : view->RefillCells();

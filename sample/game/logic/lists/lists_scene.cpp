@@ -113,7 +113,8 @@ private:
     }
 
     static void FillRecycling(RecyclingScrollView& view, std::string_view format) {
-        view.SetCellProvider([format](Ref<LoopScrollCell> shown, int index) { SetLabel(*shown->Root, Format(format, index + 1)); });
+        view.SetCellProvider(
+            [format](Ref<LoopScrollCell> shown, int index) { SetLabel(*shown->Root, Format(format, index + 1)); });
         view.RefillCells();
         view.HideContentCell();
         view.PlayItemTween();
