@@ -22,22 +22,32 @@ Vector2 Goal(const ActorAniEvent& event, const Places& at, float side) {
     using enum ActorMoveTargetType;
     switch (ActorMoveTargetType{event.moveTargetType}) {
         case Target:
-        case MoveFirstTarget: return {at.other.x + kStrikingDistance * side, at.other.y};
-        case MoveFirstTargetCentre: return {at.other.x + kStrikingDistance * side, at.centre.y};
-        case Centre: return at.centre;
-        case Back: return at.home;
-        case TargetLine: return {at.centre.x - kLineDistance * side, at.other.y};
+        case MoveFirstTarget:
+            return {at.other.x + kStrikingDistance * side, at.other.y};
+        case MoveFirstTargetCentre:
+            return {at.other.x + kStrikingDistance * side, at.centre.y};
+        case Centre:
+            return at.centre;
+        case Back:
+            return at.home;
+        case TargetLine:
+            return {at.centre.x - kLineDistance * side, at.other.y};
         case LimitLine:
-            return at.centre + Vector2(-kLineDistance * side, Tools::GetHeroPosY(event.limitLine) / Motion::kPixelsPerUnit);
-        case MoveCampCentre: return {at.centre.x + Motion::CampCentreDistance() * side, at.centre.y};
-        case MoveCampForward: return {at.centre.x + kLineDistance * side, at.centre.y};
-        default: return at.mover;
+            return at.centre +
+                   Vector2(-kLineDistance * side, Tools::GetHeroPosY(event.limitLine) / Motion::kPixelsPerUnit);
+        case MoveCampCentre:
+            return {at.centre.x + Motion::CampCentreDistance() * side, at.centre.y};
+        case MoveCampForward:
+            return {at.centre.x + kLineDistance * side, at.centre.y};
+        default:
+            return at.mover;
     }
 }
 
 void IdleAfter(float seconds, Transform& mover, Ref<SkeletonGraphic> graphic) {
     const Skeleton& skeleton = graphic->GetSkeleton();
-    const std::string idle = KavelHeroResourceHook::OwnOrHookAnimation(KavelHeroResourceHook::Define::IdleAniName, skeleton);
+    const std::string idle =
+        KavelHeroResourceHook::OwnOrHookAnimation(KavelHeroResourceHook::Define::IdleAniName, skeleton);
     if (skeleton.Data().FindAnimation(idle) == nullptr) return;
     Motion::Run(mover, seconds, {}, [graphic, idle] {
         if (!graphic) return;
@@ -49,9 +59,9 @@ void IdleAfter(float seconds, Transform& mover, Ref<SkeletonGraphic> graphic) {
 
 }  // namespace
 
-void ActorAniEvent::Execute(Ref<SceneObject> atkGo, Ref<SkeletonGraphic> atkSG, Vector2 atkStartPos, Ref<SceneObject> defGo,
-                            Ref<SkeletonGraphic> defSG, Vector2 defStartPos, Ref<Transform> centrePosTr, bool reversedPlay,
-                            const std::function<void()>& cb) {
+void ActorAniEvent::Execute(Ref<SceneObject> atkGo, Ref<SkeletonGraphic> atkSG, Vector2 atkStartPos,
+                            Ref<SceneObject> defGo, Ref<SkeletonGraphic> defSG, Vector2 defStartPos,
+                            Ref<Transform> centrePosTr, bool reversedPlay, const std::function<void()>& cb) {
     const bool attacks = ActorType{actorType} == ActorType::Atk;
     if (!attacks && ActorType{actorType} != ActorType::Hurt) return;
     Transform& mover = (attacks ? atkGo : defGo)->GetTransform();

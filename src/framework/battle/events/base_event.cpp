@@ -58,20 +58,34 @@ namespace {
 
 std::unique_ptr<BaseEvent> Construct(EventType type) {
     switch (type) {
-        case EventType::Transform: return std::make_unique<TransformEvent>();
-        case EventType::PlayEffect: return std::make_unique<PlayEffectEvent>();
-        case EventType::CameraEffect: return std::make_unique<CameraEffectEvent>();
-        case EventType::ActorEffect: return std::make_unique<ActorEffectEvent>();
-        case EventType::Audio: return std::make_unique<AudioEvent>();
-        case EventType::Dialog: return std::make_unique<DialogEvent>();
-        case EventType::Video: return std::make_unique<VideoEvent>();
-        case EventType::CameraAni: return std::make_unique<CameraAniEvent>();
-        case EventType::CameraTargetAni: return std::make_unique<CameraTargetAniEvent>();
-        case EventType::Enable: return std::make_unique<EnableEvent>();
-        case EventType::FollowNode: return std::make_unique<FollowNodeEvent>();
-        case EventType::Moment: return std::make_unique<MomentEvent>();
-        case EventType::Other: return std::make_unique<OtherEvent>();
-        default: return std::make_unique<ActorAniEvent>();
+        case EventType::Transform:
+            return std::make_unique<TransformEvent>();
+        case EventType::PlayEffect:
+            return std::make_unique<PlayEffectEvent>();
+        case EventType::CameraEffect:
+            return std::make_unique<CameraEffectEvent>();
+        case EventType::ActorEffect:
+            return std::make_unique<ActorEffectEvent>();
+        case EventType::Audio:
+            return std::make_unique<AudioEvent>();
+        case EventType::Dialog:
+            return std::make_unique<DialogEvent>();
+        case EventType::Video:
+            return std::make_unique<VideoEvent>();
+        case EventType::CameraAni:
+            return std::make_unique<CameraAniEvent>();
+        case EventType::CameraTargetAni:
+            return std::make_unique<CameraTargetAniEvent>();
+        case EventType::Enable:
+            return std::make_unique<EnableEvent>();
+        case EventType::FollowNode:
+            return std::make_unique<FollowNodeEvent>();
+        case EventType::Moment:
+            return std::make_unique<MomentEvent>();
+        case EventType::Other:
+            return std::make_unique<OtherEvent>();
+        default:
+            return std::make_unique<ActorAniEvent>();
     }
 }
 
@@ -86,7 +100,8 @@ std::unique_ptr<BaseEvent> BaseEvent::NewEvent(int _type, float _startTime, Json
 }
 
 std::unique_ptr<BaseEvent> BaseEvent::Deserialize(JsonNode jData) {
-    return NewEvent(Kavel::Tools::FixJsonDataToInt(jData, "type"), Kavel::Tools::FixJsonDataToFloat(jData, "startTime"), jData);
+    return NewEvent(Kavel::Tools::FixJsonDataToInt(jData, "type"), Kavel::Tools::FixJsonDataToFloat(jData, "startTime"),
+                    jData);
 }
 
 std::string BaseEvent::GetMark() const { return Engine::ToText(startTime); }

@@ -24,8 +24,9 @@ struct CameraEffectEvent::Run {
     }
 };
 
-void CameraEffectEvent::Execute(bool reversedPlay, bool isUseSelfCamp, int playAtkPos, int playDefPos, Ref<SceneObject> maskGo,
-                                Ref<Camera> camera, FocusAction focusAction, ResumeAction resumeAction) {
+void CameraEffectEvent::Execute(bool reversedPlay, bool isUseSelfCamp, int playAtkPos, int playDefPos,
+                                Ref<SceneObject> maskGo, Ref<Camera> camera, FocusAction focusAction,
+                                ResumeAction resumeAction) {
     if (duration < 0) return;
     reversedPlay_ = reversedPlay;
     switch (CameraEffectType{eType}) {
@@ -59,7 +60,8 @@ void CameraEffectEvent::Resume() {
     if (shake_) shake_->ChangeGameSpeed(1);
     if (!run_ || !run_->mask) return;
     run_->StopTimer();
-    const bool unfocused = CameraEffectType{eType} == CameraEffectType::Focus && run_->focusMode == BattleCameraFocusMode::None;
+    const bool unfocused =
+        CameraEffectType{eType} == CameraEffectType::Focus && run_->focusMode == BattleCameraFocusMode::None;
     if (unfocused || run_->played < duration) Continue();
 }
 
@@ -99,12 +101,18 @@ BattleCameraFocusMode CameraEffectEvent::GetHeroFocusMode(int heroPos, bool isLe
 BattleCameraFocusMode CameraEffectEvent::FocusMode(int targetPos, int userPos) const {
     using enum BattleCameraFocusMode;
     switch (CameraFocusType{focus_type}) {
-        case CameraFocusType::Target: return GetHeroFocusMode(targetPos, reversedPlay_);
-        case CameraFocusType::TargetCamp: return reversedPlay_ ? Left : Right;
-        case CameraFocusType::User: return GetHeroFocusMode(userPos, !reversedPlay_);
-        case CameraFocusType::UserCamp: return reversedPlay_ ? Right : Left;
-        case CameraFocusType::Centre: return Centre;
-        default: return None;
+        case CameraFocusType::Target:
+            return GetHeroFocusMode(targetPos, reversedPlay_);
+        case CameraFocusType::TargetCamp:
+            return reversedPlay_ ? Left : Right;
+        case CameraFocusType::User:
+            return GetHeroFocusMode(userPos, !reversedPlay_);
+        case CameraFocusType::UserCamp:
+            return reversedPlay_ ? Right : Left;
+        case CameraFocusType::Centre:
+            return Centre;
+        default:
+            return None;
     }
 }
 

@@ -27,7 +27,11 @@ public:
     int focus_type = 0;  ///< A `CameraFocusType`.
     float focus_offsetX = 0, focus_offsetY = 0;
 
-    KAVEL_FIELDS(CameraEffectEvent, eType, duration, shake_mode, shake_number, shake_speed, ignoreReversed, shake_volumeXY_x, shake_volumeXY_y, shake_volumeXY_randomX, shake_volumeXY_randomY, shake_volumeXY_randomX_min, shake_volumeXY_randomX_max, shake_volumeXY_randomX_limit, shake_volumeXY_randomY_min, shake_volumeXY_randomY_max, shake_volumeXY_randomY_limit, shake_volumeRotate, shake_amountMin, shake_amountMax, focus_type, focus_offsetX, focus_offsetY)
+    KAVEL_FIELDS(CameraEffectEvent, eType, duration, shake_mode, shake_number, shake_speed, ignoreReversed,
+                 shake_volumeXY_x, shake_volumeXY_y, shake_volumeXY_randomX, shake_volumeXY_randomY,
+                 shake_volumeXY_randomX_min, shake_volumeXY_randomX_max, shake_volumeXY_randomX_limit,
+                 shake_volumeXY_randomY_min, shake_volumeXY_randomY_max, shake_volumeXY_randomY_limit,
+                 shake_volumeRotate, shake_amountMin, shake_amountMax, focus_type, focus_offsetX, focus_offsetY)
 
     std::string GetMark() const override;
     void SetFileDefaults() {
@@ -42,8 +46,9 @@ public:
     using BaseEvent::Execute;
     /// The positions are those of the acting hero and its target in the formation. A shake needs `camera`; the other
     /// effects need `maskGo`, whose parent hosts their timer. The actions may be empty.
-    void Execute(bool reversedPlay, bool isUseSelfCamp, int playAtkPos, int playDefPos, Engine::Ref<Engine::SceneObject> maskGo,
-                 Engine::Ref<Engine::Camera> camera, FocusAction focusAction = {}, ResumeAction resumeAction = {});
+    void Execute(bool reversedPlay, bool isUseSelfCamp, int playAtkPos, int playDefPos,
+                 Engine::Ref<Engine::SceneObject> maskGo, Engine::Ref<Engine::Camera> camera,
+                 FocusAction focusAction = {}, ResumeAction resumeAction = {});
     void Pause() override;
     /// Plays the time that is left. The progress that the actions get starts from 0 again.
     void Resume() override;

@@ -16,7 +16,8 @@ public:
     float rotateX = 0, rotateY = 0, rotateZ = 0;
     float scaleX = 0, scaleY = 0, scaleZ = 1;
 
-    KAVEL_FIELDS(TransformEvent, nodeType, nodeName, isLocal, isChangePos, isChangeRotate, isChangeScale, posX, posY, posZ, rotateX, rotateY, rotateZ, scaleX, scaleY, scaleZ)
+    KAVEL_FIELDS(TransformEvent, nodeType, nodeName, isLocal, isChangePos, isChangeRotate, isChangeScale, posX, posY,
+                 posZ, rotateX, rotateY, rotateZ, scaleX, scaleY, scaleZ)
 
     std::string GetMark() const override;
     void SetFileDefaults() { scaleX = scaleY = 1; }
@@ -36,7 +37,9 @@ public:
     float pureColor_intension = 1;
     float ghost_color_r = 1, ghost_color_g = 1, ghost_color_b = 1, ghost_color_a = 1;
 
-    KAVEL_FIELDS(ActorEffectEvent, eType, duration, actorType, color_cIn, color_cOut, color_r, color_g, color_b, color_a, actorGhost_Type, ghost_duration, ghost_interval, ignoreOffset, pureColor_intension, ghost_color_r, ghost_color_g, ghost_color_b, ghost_color_a)
+    KAVEL_FIELDS(ActorEffectEvent, eType, duration, actorType, color_cIn, color_cOut, color_r, color_g, color_b,
+                 color_a, actorGhost_Type, ghost_duration, ghost_interval, ignoreOffset, pureColor_intension,
+                 ghost_color_r, ghost_color_g, ghost_color_b, ghost_color_a)
 
     std::string GetMark() const override;
 };

@@ -6,7 +6,8 @@ using namespace Engine;
 
 namespace Kavel::BattleSkill::Motion {
 
-void Run(Ref<Transform> host, float seconds, std::function<void(float)> step, std::function<void()> end, Ref<ValueTweener>* tweener) {
+void Run(Ref<Transform> host, float seconds, std::function<void(float)> step, std::function<void()> end,
+         Ref<ValueTweener>* tweener) {
     if (const auto made = TweenManager::Instance().CreateValueTweener(host, seconds, step)) {
         if (tweener != nullptr) *tweener = made;
         made->SetOverCallBack(std::move(end)).Open();
@@ -18,10 +19,12 @@ void Run(Ref<Transform> host, float seconds, std::function<void(float)> step, st
 }
 
 void Move(Transform& mover, float seconds, std::optional<Path> world, Path extra) {
-    Run(mover, seconds, [mover = Ref(mover), z = mover.Position().z, world = std::move(world), extra = std::move(extra)](float progress) {
-        if (world) mover->SetPosition(Vector3(world->At(progress), z));
-        mover->SetLocalPosition((world ? mover->LocalPosition() : Vector3(0)) + Vector3(extra.At(progress), 0));
-    });
+    Run(mover, seconds,
+        [mover = Ref(mover), z = mover.Position().z, world = std::move(world),
+         extra = std::move(extra)](float progress) {
+            if (world) mover->SetPosition(Vector3(world->At(progress), z));
+            mover->SetLocalPosition((world ? mover->LocalPosition() : Vector3(0)) + Vector3(extra.At(progress), 0));
+        });
 }
 
 }  // namespace Kavel::BattleSkill::Motion

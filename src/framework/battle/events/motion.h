@@ -20,8 +20,8 @@ inline float AttackersSide(bool reversedPlay) { return reversedPlay ? 1 : -1; }
 
 /// Reports a progress from 0 to 1 and then the end, on a tweener of `host`. With no positive time only the last of them
 /// comes, at once. Either callback may be empty. `tweener` is set before one runs.
-void Run(Engine::Ref<Engine::Transform> host, float seconds, std::function<void(float)> step, std::function<void()> end = {},
-         Engine::Ref<ValueTweener>* tweener = nullptr);
+void Run(Engine::Ref<Engine::Transform> host, float seconds, std::function<void(float)> step,
+         std::function<void()> end = {}, Engine::Ref<ValueTweener>* tweener = nullptr);
 
 /// The way from one point to another, with a curve for each axis.
 struct Path {
@@ -45,7 +45,10 @@ void Move(const Event& event, Engine::Transform& mover, float seconds, std::opti
     std::optional<Path> world;
     if (goal) world = Path{Engine::Vector2(mover.Position()), *goal, curve(event.curePosX), curve(event.curePosY)};
     Move(mover, seconds, std::move(world),
-         Path{{event.posFromX, event.posFromY}, {event.posToX, event.posToY}, curve(event.cureExtraPosX), curve(event.cureExtraPosY)});
+         Path{{event.posFromX, event.posFromY},
+              {event.posToX, event.posToY},
+              curve(event.cureExtraPosX),
+              curve(event.cureExtraPosY)});
 }
 
 }  // namespace Kavel::BattleSkill::Motion

@@ -8,26 +8,35 @@ namespace Kavel::BattleSkill {
 namespace {
 
 /// None for an orbit that lies in the parent's space alone.
-std::optional<Vector2> Goal(EffectMoveOrbitType orbit, const Transform& effect, Ref<Transform> target, Ref<Transform> centre, float side) {
+std::optional<Vector2> Goal(EffectMoveOrbitType orbit, const Transform& effect, Ref<Transform> target,
+                            Ref<Transform> centre, float side) {
     using enum EffectMoveOrbitType;
     const Vector2 toOwnCamp(Motion::CampCentreDistance() * side, 0);
     switch (orbit) {
         case MoveToTarget:
         case OpposeTargetPos:
-        case MoveAddAimToTarget: return Vector2(target->Position());
-        case OpposeLocal: return std::nullopt;
-        case Centre: return Vector2(centre->Position());
-        case MoveToTargetCampCentre: return Vector2(centre->Position()) - toOwnCamp;
-        case MoveToCampCentre: return Vector2(centre->Position()) + toOwnCamp;
-        case MoveToCentre: return Vector2(centre->Parent()->Position());
-        default: return Vector2(effect.Position());
+        case MoveAddAimToTarget:
+            return Vector2(target->Position());
+        case OpposeLocal:
+            return std::nullopt;
+        case Centre:
+            return Vector2(centre->Position());
+        case MoveToTargetCampCentre:
+            return Vector2(centre->Position()) - toOwnCamp;
+        case MoveToCampCentre:
+            return Vector2(centre->Position()) + toOwnCamp;
+        case MoveToCentre:
+            return Vector2(centre->Parent()->Position());
+        default:
+            return Vector2(effect.Position());
     }
 }
 
 }  // namespace
 
-void PlayEffectEvent::Execute(Ref<Transform> parent, Ref<Transform> followParent, Ref<SceneObject> effectObj, Ref<SceneObject> originObj,
-                              Ref<Transform> targetTr, Ref<Transform> centrePosTr, bool reversedPlay, const std::function<void()>& cb) {
+void PlayEffectEvent::Execute(Ref<Transform> parent, Ref<Transform> followParent, Ref<SceneObject> effectObj,
+                              Ref<SceneObject> originObj, Ref<Transform> targetTr, Ref<Transform> centrePosTr,
+                              bool reversedPlay, const std::function<void()>& cb) {
     Transform& effect = effectObj->GetTransform();
     effectObj->SetLayer(parent->Owner().Layer());
     effect.SetParent(parent);
@@ -45,7 +54,8 @@ void PlayEffectEvent::Execute(Ref<Transform> parent, Ref<Transform> followParent
     if (const auto own = originObj->GetComponent<ParticleSystem>()) own->Play();
 
     if (const EffectMoveOrbitType orbit{moveOrbitType}; orbit != EffectMoveOrbitType::None) {
-        Motion::Move(*this, effect, moveTime, Goal(orbit, effect, targetTr, centrePosTr, Motion::AttackersSide(reversedPlay)));
+        Motion::Move(*this, effect, moveTime,
+                     Goal(orbit, effect, targetTr, centrePosTr, Motion::AttackersSide(reversedPlay)));
     }
     if (cb) cb();
 }

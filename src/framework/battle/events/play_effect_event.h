@@ -24,10 +24,12 @@ public:
     int moveOrbitType = 0;  ///< An `EffectMoveOrbitType`.
     float moveTime = 0;
     float posFromX = 0, posFromY = 0, posToX = 0, posToY = 0;  ///< An extra offset, in the parent's space.
-    OptionalCure cureExtraPosX, cureExtraPosY;  ///< The progress of that offset.
-    OptionalCure curePosX, curePosY;  ///< The progress of the move.
+    OptionalCure cureExtraPosX, cureExtraPosY;                 ///< The progress of that offset.
+    OptionalCure curePosX, curePosY;                           ///< The progress of the move.
 
-    KAVEL_FIELDS(PlayEffectEvent, effectName, nodeType, nodeName, isResetLocal, bindBuffId, layerType, reversedType, reversedEffectName, isMulTarget, moveOrbitType, moveTime, posFromX, posFromY, posToX, posToY, cureExtraPosX, cureExtraPosY, curePosX, curePosY)
+    KAVEL_FIELDS(PlayEffectEvent, effectName, nodeType, nodeName, isResetLocal, bindBuffId, layerType, reversedType,
+                 reversedEffectName, isMulTarget, moveOrbitType, moveTime, posFromX, posFromY, posToX, posToY,
+                 cureExtraPosX, cureExtraPosY, curePosX, curePosY)
 
     std::string GetMark() const override;
     /// Stored skills hold these curves, and were tuned without them.

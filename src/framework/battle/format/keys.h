@@ -10,9 +10,9 @@
 
 /// Reads, writes, copies and compares the classes of a skill file by their field lists.
 ///
-/// A member's initialiser is also what its missing key reads as. A class for which the two differ sets the file's values
-/// in `SetFileDefaults()`. One with keys that are written and copied, but neither read nor compared, names them in
-/// `IsWriteOnly(key)`.
+/// A member's initialiser is also what its missing key reads as. A class for which the two differ sets the file's
+/// values in `SetFileDefaults()`. One with keys that are written and copied, but neither read nor compared, names them
+/// in `IsWriteOnly(key)`.
 namespace Kavel::BattleSkill::Keys {
 
 using Kavel::Tools::JsonNode;
@@ -71,8 +71,9 @@ void Read(T& object, JsonNode node) {
 
 template <class T>
 void Write(const T& object, Engine::Json& json) {
-    Engine::ForEachField<T>(
-        [&]<class Value>(std::string_view key, Value T::* field) { json.Set(key, Codec<Value>::Write(object.*field)); });
+    Engine::ForEachField<T>([&]<class Value>(std::string_view key, Value T::* field) {
+        json.Set(key, Codec<Value>::Write(object.*field));
+    });
 }
 
 template <class T>

@@ -32,7 +32,8 @@ std::optional<HeroHookData> HeroHookData::Deserialize(const Json& element) {
         data.heroHead = ReadIds(element, "heroHead");
         if (const Json* folders = Tools::FixJsonData(element, "effectDir")) {
             for (const Json& id : folders->Items()) {
-                if (!data.effectScale.Add(id.AsInteger(), true)) throw FormatError(Format("effectDir lists {0} twice", id));
+                if (!data.effectScale.Add(id.AsInteger(), true))
+                    throw FormatError(Format("effectDir lists {0} twice", id));
             }
         }
         return data;

@@ -64,12 +64,22 @@ Task<> ResourceHook::LoadConfig() {
 
 void ResourceHook::FillNames() {
     using namespace Define;
-    hookAnimationMap_train = {{IdleAniName, TrainIdleAniName}, {IdleAniName2, TrainIdleAniName}, {HitAniName, TrainHitAniName},
-        {WinAniName, TrainWinAniName}, {WalkAniNAme, TrainWalkAniName}, {RunAniNAme, TrainRunAniName}, {BattleIdleAniNAme, TrainBattleIdleAniName}};
-    hookAnimationMap_pellar = {{IdleAniName, PellarIdleAniName}, {IdleAniName2, PellarIdleAniName}, {HitAniName, PellarHitAniName},
-        {WinAniName, PellarWinAniName}, {WalkAniNAme, PellarWalkAniName}, {RunAniNAme, PellarRunAniName}, {BattleIdleAniNAme, PellarBattleIdleAniName}};
+    hookAnimationMap_train = {{IdleAniName, TrainIdleAniName},
+                              {IdleAniName2, TrainIdleAniName},
+                              {HitAniName, TrainHitAniName},
+                              {WinAniName, TrainWinAniName},
+                              {WalkAniNAme, TrainWalkAniName},
+                              {RunAniNAme, TrainRunAniName},
+                              {BattleIdleAniNAme, TrainBattleIdleAniName}};
+    hookAnimationMap_pellar = {{IdleAniName, PellarIdleAniName},
+                               {IdleAniName2, PellarIdleAniName},
+                               {HitAniName, PellarHitAniName},
+                               {WinAniName, PellarWinAniName},
+                               {WalkAniNAme, PellarWalkAniName},
+                               {RunAniNAme, PellarRunAniName},
+                               {BattleIdleAniNAme, PellarBattleIdleAniName}};
     hookNodeNameMap = {{"root", NewRootNodeName}, {"center", NewCenterNodeName}, {"origin", NewRootNodeName},
-        {"ef_1", NewEf1NodeName}, {"ef_2", NewCenterNodeName}, {"ef_3", NewRootNodeName}};
+                       {"ef_1", NewEf1NodeName},  {"ef_2", NewCenterNodeName},   {"ef_3", NewRootNodeName}};
 }
 
 void ResourceHook::AddHero(const HeroHookData& hero) {

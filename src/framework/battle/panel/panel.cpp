@@ -25,6 +25,6 @@ void Panel::SetUiParameter(UIType uiType, std::string assetPath) {
     assetPath_ = std::move(assetPath);
 }
 
-void Panel::Destroy() { Framework::DestroyObject(std::exchange(obj_, {})); }
+void Panel::Destroy() { Framework::Utility::DestroyObject(std::exchange(obj_, {})); }
 
 }  // namespace Kavel::BattleSkill

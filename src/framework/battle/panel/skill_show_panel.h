@@ -24,9 +24,10 @@ public:
     RectRef MapRectTransform1, MapRectTransform2, MapRectTransform3, MapRectTransform4;
     RectRef HeroesRectTransform, HeroPosNodeRectTransform;
 
-    KAVEL_FIELDS(SkillShowPanelMono, heroSortCom, leftHeroNodes, rightHeroNodes, frontShowSkillLayer, centrePosRectTransform,
-                 atkMaskRectTransform, damageTipTempRectTransform, videoRawImage, battleCamera, MapRectTransform1,
-                 MapRectTransform2, MapRectTransform3, MapRectTransform4, HeroesRectTransform, HeroPosNodeRectTransform)
+    KAVEL_FIELDS(SkillShowPanelMono, heroSortCom, leftHeroNodes, rightHeroNodes, frontShowSkillLayer,
+                 centrePosRectTransform, atkMaskRectTransform, damageTipTempRectTransform, videoRawImage, battleCamera,
+                 MapRectTransform1, MapRectTransform2, MapRectTransform3, MapRectTransform4, HeroesRectTransform,
+                 HeroPosNodeRectTransform)
 };
 
 /// The screen of a skill show. It sorts actors and effects into its heroes' canvas.

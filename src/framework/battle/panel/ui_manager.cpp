@@ -21,7 +21,8 @@ void UIManager::Clear() {
     closeCbs_.clear();
 }
 
-void UIManager::OpenView(UIType uiType, DelegatePanelOpened cb, const std::function<void()>& failCb, const PanelArgs& /*args*/) {
+void UIManager::OpenView(UIType uiType, DelegatePanelOpened cb, const std::function<void()>& failCb,
+                         const PanelArgs& /*args*/) {
     if (const auto open = panels_.find(uiType); open != panels_.end()) {
         if (cb) cb(*std::shared_ptr(open->second));  // It may close the panel.
     } else if (const auto opening = openCbs_.find(uiType); opening != openCbs_.end()) {

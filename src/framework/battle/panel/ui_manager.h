@@ -22,7 +22,8 @@ public:
     /// Closes every panel by force, and forgets the callbacks that wait.
     void Clear();
     /// For a kind that is neither open nor opening, it fails as `LoadUI` does. Callbacks may be empty.
-    void OpenView(UIType uiType, DelegatePanelOpened cb, const std::function<void()>& failCb = {}, const PanelArgs& args = {});
+    void OpenView(UIType uiType, DelegatePanelOpened cb, const std::function<void()>& failCb = {},
+                  const PanelArgs& args = {});
     void CloseView(UIType uiType, DelegatePanelClosed cb = {});
     /// Null for an unknown kind.
     static std::shared_ptr<Panel> GetNewPanel(UIType uiType);

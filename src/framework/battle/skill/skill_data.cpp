@@ -37,7 +37,8 @@ std::unique_ptr<SkillMovementData> SkillMovementData::Clone() const {
     Keys::Copy(*this, *copy);
     for (const auto& event : events) {
         if (!copy->events.emplace_back(event->Clone())) {
-            throw InvalidOperationError(Format("An event of skill {0} has the type of another class: {1}", id, event->type));
+            throw InvalidOperationError(
+                Format("An event of skill {0} has the type of another class: {1}", id, event->type));
         }
     }
     return copy;

@@ -63,7 +63,8 @@ public:
     std::shared_ptr<SkillData> Clone() const;
     bool IsSame(const SkillData* data) const;
 
-    // The store of an editor: `Define::DATA_DIR` below the working folder. Failures of the file system reach the caller.
+    // The store of an editor: `Define::DATA_DIR` below the working folder. Failures of the file system reach the
+    // caller.
     void SaveData() const;
     /// The skills of the files that are named by a positive number, by file name.
     static List ReadData();

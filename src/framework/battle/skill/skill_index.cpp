@@ -24,7 +24,8 @@ using Texts = std::vector<std::string>;
 
 constexpr char kEffect[] = "Effect:";
 constexpr char kSound[] = "Sound:";
-constexpr std::string_view kStandardNodes[] = {"OverHead", "root", "Center", "ef_3", "ef_2", "ef_1", "c1", "Root", "pao2", "pao1"};
+constexpr std::string_view kStandardNodes[] = {"OverHead", "root", "Center", "ef_3", "ef_2",
+                                               "ef_1",     "c1",   "Root",   "pao2", "pao1"};
 
 void AddOnce(Texts& list, std::string text) {
     if (std::ranges::find(list, text) == list.end()) list.push_back(std::move(text));
@@ -56,8 +57,9 @@ std::string JoinKind(const Texts& entries, std::string_view prefix) {
 }  // namespace
 
 std::string BattleSkillData_SetJson::SingleInfo::Mark() const {
-    return Format("{0},{1},{2},{3},effect:{4}|sound:{5}|actorNode:{6}", id, atk_type, skillUsefulCamp_type, skillTargetChoice_type,
-                  JoinKind(asssetPaths, kEffect), JoinKind(asssetPaths, kSound), Join(actorNodes, ";"));
+    return Format("{0},{1},{2},{3},effect:{4}|sound:{5}|actorNode:{6}", id, atk_type, skillUsefulCamp_type,
+                  skillTargetChoice_type, JoinKind(asssetPaths, kEffect), JoinKind(asssetPaths, kSound),
+                  Join(actorNodes, ";"));
 }
 
 void SkillData::SaveData() const {
@@ -69,7 +71,8 @@ SkillData::List SkillData::ReadData() {
     std::set<std::string> paths;
     for (const auto& entry : std::filesystem::directory_iterator(Define::DATA_DIR)) {
         const std::string name = entry.path().filename();
-        if (entry.is_regular_file() && name.ends_with(Define::DATA_PATTERNS) && Kavel::Tools::StrToInt(name.substr(0, name.find('.'))) > 0) {
+        if (entry.is_regular_file() && name.ends_with(Define::DATA_PATTERNS) &&
+            Kavel::Tools::StrToInt(name.substr(0, name.find('.'))) > 0) {
             paths.insert(Define::DATA_DIR + name);
         }
     }
@@ -103,7 +106,8 @@ Texts SkillData::GetSkillDataAssets(const SkillData* skillData) {
     Texts assets;
     for (const BaseEvent* event : EventsOf<BaseEvent>(skillData)) {
         if (const auto* effect = dynamic_cast<const PlayEffectEvent*>(event)) {
-            if (EffectReversedType{effect->reversedType} == EffectReversedType::UseReversedEffect && !effect->reversedEffectName.empty()) {
+            if (EffectReversedType{effect->reversedType} == EffectReversedType::UseReversedEffect &&
+                !effect->reversedEffectName.empty()) {
                 AddOnce(assets, EffectEntry(*skillData, effect->reversedEffectName));
             }
             AddOnce(assets, EffectEntry(*skillData, effect->effectName));
@@ -119,7 +123,8 @@ Texts SkillData::GetSkillDataActorNodes(const SkillData* skillData) {
     for (const PlayEffectEvent* effect : EventsOf<PlayEffectEvent>(skillData)) {
         const NodeType owner{effect->nodeType};
         const bool standard = std::ranges::find(kStandardNodes, effect->nodeName) != std::end(kStandardNodes);
-        if ((owner == NodeType::Use || owner == NodeType::Effect) && !effect->nodeName.empty() && !standard) AddOnce(nodes, effect->nodeName);
+        if ((owner == NodeType::Use || owner == NodeType::Effect) && !effect->nodeName.empty() && !standard)
+            AddOnce(nodes, effect->nodeName);
     }
     return nodes;
 }
@@ -130,7 +135,8 @@ std::string SkillData::GetNoBackSkill(const SkillData* skillData) {
     int backs = 0;
     for (const ActorAniEvent* event : EventsOf<ActorAniEvent>(skillData)) {
         const ActorMoveTargetType target{event->moveTargetType};
-        if (ActorType{event->actorType} != ActorType::Atk || target < Target || target > MoveFirstTargetCentre) continue;
+        if (ActorType{event->actorType} != ActorType::Atk || target < Target || target > MoveFirstTargetCentre)
+            continue;
         ++(target == Back ? backs : moves);
     }
     return backs >= moves ? "" : Format("{0}_{1}_{2}", skillData->id, moves, backs);

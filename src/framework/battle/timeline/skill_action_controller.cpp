@@ -31,7 +31,8 @@ void SkillActionController::Start() {
         PlacePointers(*pointers);
     }
     for (const Ref<SpineBoneFollower>& follower : _boneFollowers) {
-        if (follower && _actor && follower->targetType == SpineBoneFollower::TargetType::Actor) follower->skelAnim = _actor;
+        if (follower && _actor && follower->targetType == SpineBoneFollower::TargetType::Actor)
+            follower->skelAnim = _actor;
     }
     if (!playOnAwake) director->SetEnabled(false);
     if (_isFlipped) TurnAround(GetTransform().Find("Effects"));

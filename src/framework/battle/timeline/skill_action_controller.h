@@ -19,8 +19,8 @@ public:
     std::vector<Engine::Ref<Engine::SkeletonAnimation>> _targets;
     std::vector<Engine::Ref<SpineBoneFollower>> _boneFollowers;  ///< They get the actor as their skeleton.
 
-    KAVEL_FIELDS(SkillActionController, playOnAwake, _originPointer, _actorPointer, _targetPointer, _hitPointer, _isFlipped,
-                 _actor, _targets, _boneFollowers)
+    KAVEL_FIELDS(SkillActionController, playOnAwake, _originPointer, _actorPointer, _targetPointer, _hitPointer,
+                 _isFlipped, _actor, _targets, _boneFollowers)
 
     /// At the end of the timeline, or when it is stopped.
     Engine::Event<Engine::Director&> stoppedEvent;
