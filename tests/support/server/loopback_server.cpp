@@ -8,6 +8,10 @@
 
 #include <httplib.h>
 
+/// The server library is built without the thread sanitizer, which therefore misses the guards of the library's static
+/// tables and reports their first use by a second thread. No thread of the client runs inside that library.
+extern "C" const char* __tsan_default_suppressions() { return "race:libcpp-httplib.so"; }
+
 namespace Testing {
 namespace {
 
