@@ -7,6 +7,7 @@
 #include "engine/base/immortal.h"
 #include "engine/scene/frame.h"
 #include "engine/ui/events/event_system.h"
+#include "engine/ui/gui/gui.h"
 
 namespace Engine::EventSystem {
 namespace {
@@ -14,6 +15,7 @@ namespace {
 using enum UiEventType;
 
 RaycastHit UppermostAt(Vector2 position) {
+    if (Gui::Covers(position)) return {};  // It is drawn over every canvas.
     const std::vector<RaycastHit> hits = Canvases::Raycast(position);
     return hits.empty() ? RaycastHit{} : hits.front();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/draw_list.h"
 #include "engine/scene/input.h"
+#include "engine/ui/events/event_trigger.h"
 #include "support/allocations.h"
 #include "support/pixels/screen.h"
 #include "support/world.h"
@@ -57,6 +58,20 @@ TEST_F(ImmediateGui, OnlyTheTopmostControlTakesThePointer) {
     EXPECT_EQ(pressed, "below above ");
     EXPECT_TRUE(Gui::Covers({150, 1260}));
     EXPECT_FALSE(Gui::Covers({350, 1260}));
+}
+
+TEST_F(ImmediateGui, AClickOnItDoesNotReachTheCanvasBelow) {
+    const auto canvas = Spawn(R"({"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}], "children": [
+        {"name": "Below", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+         "components": [{"type": "Image"}, {"type": "EventTrigger"}]}]})");
+    int clicks = 0;
+    const auto below = canvas->GetComponentInChildren<EventTrigger>();
+    below->On(UiEventType::PointerClick).Subscribe([&](PointerEvent&) { ++clicks; });
+    Show([] { Gui::Box({0, 0, 100, 50}, {}); });
+    ClickGui({50, 25});
+    EXPECT_EQ(clicks, 0);
+    ClickGui({150, 25});
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ImmediateGui, ControlsStackAndRowsWrapAtTheScreensEdge) {

@@ -6,6 +6,7 @@
 #include "engine/base/application.h"
 #include "engine/scene/input.h"
 #include "support/gui.h"
+#include "support/pixels/screen.h"
 #include "support/world.h"
 
 using namespace Engine;
@@ -123,10 +124,15 @@ TEST_F(LogConsole, ADragInTheDetailPaneMovesItAndNotTheList) {
     Step();
     PressGui("tall");
     const auto rows = Rows();
-    const float width = FindGui("tall\n" + trace).rect.width;
-    DragGui({600, 1250}, {-9000, 1000});
+    Screen screen;
+    // Only the trace's long last line reaches this far to the right.
+    const auto lastLineShows = [&] {
+        return CountPixels(screen.Capture(), {300, 30, 300, 250}, IsColor(255, 255, 255, 90)) > 0;
+    };
+    EXPECT_FALSE(lastLineShows());
+    for (int drag = 0; drag < 5; ++drag) DragGui({600, 1250}, {100, 1000});
     EXPECT_EQ(Rows(), rows);
-    EXPECT_EQ(FindGui("tall\n" + trace).rect.width, width) << "The text ends where the pane does";
+    EXPECT_TRUE(lastLineShows());
 }
 
 TEST_F(LogConsole, OnAPhoneOneFingerScrollsAndTwoDoNot) {
