@@ -12,8 +12,6 @@ std::mt19937& Generator() {
 
 }  // namespace
 
-void Seed(std::uint32_t seed) { Generator().seed(seed); }
-
 float Range(float min, float max) {
     return std::lerp(min, max, static_cast<float>(Generator()() >> 8) / static_cast<float>((1 << 24) - 1));
 }

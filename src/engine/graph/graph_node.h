@@ -42,7 +42,6 @@ public:
     /// The class with its namespaces, as in "Flowcharts.Delay".
     std::string ToString() const override;
 
-    const std::vector<NodePort>& Ports() const { return ports_; }
     /// Throws an `ArgumentError` that names the port when there is none.
     const NodePort& Port(PortDirection direction, std::string_view name) const;
 

@@ -27,7 +27,6 @@ public:
         return nodes;
     }
 
-    bool IsEnabled() const { return enabled_; }
     /// Enables every node, the first time it is called.
     void Enable();
 

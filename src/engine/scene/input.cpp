@@ -33,7 +33,6 @@ struct State {
     Vector2 scroll;
     std::array<Button, 3> buttons;
     std::vector<Touch> touches;
-    bool mouseActsAsTouch = true;
 
     Button& Of(MouseButton button) { return buttons[static_cast<int>(button)]; }
 
@@ -49,7 +48,7 @@ struct State {
         if (button.held == change.down) return true;
         if (button.changed) return false;
         button = {.held = change.down, .changed = true};
-        if (change.button == MouseButton::Left && (mouseActsAsTouch || !change.down)) {
+        if (change.button == MouseButton::Left) {
             Apply(Touch{kMouseFinger, mouse, {}, change.down ? TouchPhase::Began : TouchPhase::Ended});
         }
         return true;
@@ -88,8 +87,6 @@ bool IsMouseHeld(MouseButton button) { return state.Of(button).held; }
 bool WasMousePressed(MouseButton button) { return state.Of(button).changed && state.Of(button).held; }
 bool WasMouseReleased(MouseButton button) { return state.Of(button).changed && !state.Of(button).held; }
 std::span<const Touch> Touches() { return state.touches; }
-bool MouseActsAsTouch() { return state.mouseActsAsTouch; }
-void SetMouseActsAsTouch(bool on) { state.mouseActsAsTouch = on; }
 
 void FeedMouseMove(Vector2 position) { state.fed.emplace_back(Move{position}); }
 void FeedMouseButton(MouseButton button, bool down) { state.fed.emplace_back(ButtonChange{button, down}); }

@@ -28,9 +28,7 @@ bool WasMouseReleased(MouseButton button = MouseButton::Left);
 /// A touch stays on the list through the frame in which it ends.
 std::span<const Touch> Touches();
 
-/// Whether the left mouse button also acts as a finger, with the id `kMouseFinger`. On at first.
-bool MouseActsAsTouch();
-void SetMouseActsAsTouch(bool on);
+/// The left mouse button also acts as a finger, with this id.
 inline constexpr int kMouseFinger = -1;
 
 /// For the host. What it feeds shows from the next frame on. A press and a release each get a frame of their own, so

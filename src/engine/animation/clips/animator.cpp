@@ -16,11 +16,6 @@ int Animator::NameHash(std::string_view name) {
     return static_cast<int>(hash);
 }
 
-void Animator::SetStateMachine(std::shared_ptr<StateMachine> stateMachine) {
-    Reset();
-    stateMachine_ = std::move(stateMachine);
-}
-
 void Animator::SetBool(std::string_view name, bool value) {
     if (!TrySetBool(NameHash(name), value)) Console::Warning(Format("{0} has no parameter '{1}'", ToString(), name));
 }

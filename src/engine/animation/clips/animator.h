@@ -17,9 +17,6 @@ public:
     /// The number by which parameters and states are known.
     static int NameHash(std::string_view name);
 
-    /// Starts over, without leaving the current state.
-    void SetStateMachine(std::shared_ptr<StateMachine> stateMachine);
-
     /// A parameter that the state machine does not have is warned about, and stays false.
     void SetBool(std::string_view name, bool value);
     void SetBool(int nameHash, bool value);
