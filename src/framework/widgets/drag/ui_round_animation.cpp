@@ -26,8 +26,10 @@ void UIRoundAnimation::Start() {
 
 void UIRoundAnimation::ReloadData(int num, bool runInitAnimation) {
     if (!kept_) kept_ = GetTransform().Find("RootSpine");  // An inactive view has not looked yet.
-    for (Transform* child : GetTransform().Children()) {
-        if (kept_ != child) Framework::Utility::DestroyObject(child->Owner());
+    // A copy: outside of play, a child is destroyed at once.
+    const std::vector<Ref<Transform>> children(GetTransform().Children().begin(), GetTransform().Children().end());
+    for (const Ref<Transform>& child : children) {
+        if (child && child != kept_) Framework::Utility::DestroyObject(child->Owner());
     }
     if (!CreateChildren("round", num)) return;
     runInitAnimation_ = runInitAnimation;
