@@ -21,45 +21,24 @@ Bytes TakeBuffer(std::vector<Bytes>& spare, std::size_t size) {
     return buffer;
 }
 
-void CheckSize(std::size_t size, const std::string& tag) {
-    if (size > StreamPool::kMaxBufferSize)
-        throw OverflowError(Format("The stream '{0}' can't hold {1} bytes", tag, size));
-}
-
 }  // namespace
 
 MemoryStream::~MemoryStream() {
     if (!buffer_.empty()) spare_->push_back(std::move(buffer_));
 }
 
+void MemoryStream::RefuseSize(std::size_t size) const {
+    throw OverflowError(Format("The stream '{0}' can't hold {1} bytes", tag_, size));
+}
+
 void MemoryStream::Reserve(std::size_t size) {
     if (size <= buffer_.size()) return;
-    CheckSize(size, tag_);
+    if (size > kMaxSize) RefuseSize(size);
     if (!spare_) spare_ = std::make_shared<std::vector<Bytes>>();
     Bytes larger = TakeBuffer(*spare_, size);
     std::ranges::copy(View(), larger.begin());
     buffer_.swap(larger);
     if (!larger.empty()) spare_->push_back(std::move(larger));
-}
-
-void MemoryStream::SetPosition(std::size_t position) {
-    CheckSize(position, tag_);
-    position_ = position;
-}
-
-void MemoryStream::SetLength(std::size_t length) {
-    Reserve(length);
-    length_ = length;
-    position_ = std::min(position_, length);
-}
-
-std::span<std::uint8_t> MemoryStream::Claim(std::size_t count) {
-    CheckSize(count, tag_);
-    Reserve(position_ + count);
-    const auto claimed = Buffer().subspan(position_, count);
-    position_ += count;
-    length_ = std::max(length_, position_);
-    return claimed;
 }
 
 void MemoryStream::Write(ByteView bytes) {

@@ -1,5 +1,7 @@
 #include "engine/net/tcp_socket.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 
 #include <boost/asio/io_context.hpp>
@@ -90,16 +92,21 @@ void TcpSocket::Connect(const IpEndPoint& remote, std::function<void(int)> done)
                                   [done = std::move(done)](const error_code& error) { done(ErrorNumber(error)); });
 }
 
-std::optional<SocketResult> TcpSocket::TryReceive(std::span<std::uint8_t> buffer) {
+std::optional<SocketResult> TcpSocket::TryReceive(std::span<const std::span<std::uint8_t>> pieces) {
+    std::array<asio::mutable_buffer, kMaxPieces> buffers;
+    const std::size_t count = std::min(pieces.size(), kMaxPieces);
+    for (std::size_t i = 0; i < count; ++i) buffers[i] = asio::buffer(pieces[i].data(), pieces[i].size());
     error_code error;
-    const std::size_t bytes = native_->socket.read_some(asio::buffer(buffer.data(), buffer.size()), error);
+    const std::size_t bytes = native_->socket.read_some(std::span(buffers.data(), count), error);
     return ResultOf(error, bytes);
 }
 
-std::optional<SocketResult> TcpSocket::TrySend(ByteView bytes, bool moreFollows) {
+std::optional<SocketResult> TcpSocket::TrySend(std::span<const ByteView> pieces) {
+    std::array<asio::const_buffer, kMaxPieces> buffers;
+    const std::size_t count = std::min(pieces.size(), kMaxPieces);
+    for (std::size_t i = 0; i < count; ++i) buffers[i] = asio::buffer(pieces[i].data(), pieces[i].size());
     error_code error;
-    const std::size_t sent =
-        native_->socket.send(asio::buffer(bytes.data(), bytes.size()), moreFollows ? MSG_MORE : 0, error);
+    const std::size_t sent = native_->socket.send(std::span(buffers.data(), count), 0, error);
     return ResultOf(error, sent);
 }
 

@@ -39,10 +39,12 @@ public:
     /// May be called again after it has failed.
     void Connect(const IpEndPoint& remote, std::function<void(int error)> done);
 
-    /// None when nothing can be moved at once: wait with `WhenReadable` or `WhenWritable`, and try again.
-    std::optional<SocketResult> TryReceive(std::span<std::uint8_t> buffer);
-    /// With `moreFollows` the system may hold the bytes back to fill a segment.
-    std::optional<SocketResult> TrySend(ByteView bytes, bool moreFollows);
+    /// Each moves what it can at once, into or from the pieces in order, in one call to the system. None when nothing
+    /// can be moved: wait with `WhenReadable` or `WhenWritable`, and try again. At most `kMaxPieces` pieces are used.
+    std::optional<SocketResult> TryReceive(std::span<const std::span<std::uint8_t>> pieces);
+    std::optional<SocketResult> TrySend(std::span<const ByteView> pieces);
+
+    static constexpr std::size_t kMaxPieces = 64;
 
     void WhenReadable(std::function<void()> ready);
     void WhenWritable(std::function<void()> ready);

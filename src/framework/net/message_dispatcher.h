@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <variant>
+#include <vector>
 
 #include "engine/net/memory_stream.h"
 #include "engine/net/proto.h"
@@ -20,21 +22,20 @@ public:
     virtual void Dispatch(Session& session, int opcode, const MessageObject& message) = 0;
 };
 
-/// A callback that may be replaced while it runs.
+/// A callback that may be replaced while it runs: the one replaced lives on until its call returns. Main thread only.
 class PayloadHandler {
 public:
     using Function = std::function<void(Session&, int opcode, Engine::MemoryStream* payload)>;
 
-    PayloadHandler& operator=(Function function) {
-        function_ = function ? std::make_shared<Function>(std::move(function)) : nullptr;
-        return *this;
-    }
+    PayloadHandler& operator=(Function function);
     explicit operator bool() const { return function_ != nullptr; }
     /// Throws when none is set.
     void operator()(Session& session, int opcode, Engine::MemoryStream* payload) const;
 
 private:
-    std::shared_ptr<const Function> function_;
+    std::unique_ptr<const Function> function_;
+    mutable int running_ = 0;
+    mutable std::vector<std::unique_ptr<const Function>> replaced_;
 };
 
 /// Hands every payload to the one handler that game logic installs.

@@ -38,8 +38,10 @@ void Session::OnBuild(std::shared_ptr<AChannel> channel, ErrorCallback errorCall
         channel_->ErrorCallback.Subscribe([report = std::move(errorCallback)](AChannel&, int error) { report(error); });
     }
     channel_->ConnectCallback.Subscribe(std::move(connectCallback));
-    channel_->ReadCallback.Subscribe([weak = std::weak_ptr(Share(this))](MemoryStream& stream) {
-        if (const auto self = weak.lock()) self->OnRead(stream);
+    // OnRead touches nothing of the session once the dispatcher has it, so a handler may let the session go. Only
+    // the check comes first, for a session that went without disposing its channel.
+    channel_->ReadCallback.Subscribe([session = this, life = std::weak_ptr(Share(this))](MemoryStream& stream) {
+        if (!life.expired()) session->OnRead(stream);
     });
 }
 
@@ -151,19 +153,8 @@ void Session::OnRead(MemoryStream& stream) {
     }
 }
 
-void Session::ThrowIfDisposed() const {
-    if (IsDisposed()) throw Engine::InvalidOperationError("session已经被Dispose了");
-}
-
-AChannel& Session::Channel() const {
-    if (!channel_) throw Engine::InvalidOperationError("The session is not built");
-    return *channel_;
-}
-
-NetworkComponent& Session::RequireNetwork() const {
-    NetworkComponent* network = Network();
-    if (network == nullptr) throw Engine::MissingReferenceError("The session belongs to no network");
-    return *network;
-}
+void Session::RefuseDisposed() { throw Engine::InvalidOperationError("session已经被Dispose了"); }
+void Session::RefuseUnbuilt() { throw Engine::InvalidOperationError("The session is not built"); }
+void Session::RefuseNetworkless() { throw Engine::MissingReferenceError("The session belongs to no network"); }
 
 }  // namespace NetMessage

@@ -74,9 +74,21 @@ private:
     void ForgetRequest(std::int32_t rpcId);
     /// Leaves `headerSize` bytes in front of the message.
     Engine::MemoryStream& Serialize(const Engine::ProtoMessage& message, std::size_t headerSize);
-    void ThrowIfDisposed() const;
-    Network::AChannel& Channel() const;
-    NetworkComponent& RequireNetwork() const;
+    void ThrowIfDisposed() const {
+        if (IsDisposed()) RefuseDisposed();
+    }
+    Network::AChannel& Channel() const {
+        if (!channel_) RefuseUnbuilt();
+        return *channel_;
+    }
+    NetworkComponent& RequireNetwork() const {
+        NetworkComponent* network = Network();
+        if (network == nullptr) RefuseNetworkless();
+        return *network;
+    }
+    [[noreturn]] static void RefuseDisposed();
+    [[noreturn]] static void RefuseUnbuilt();
+    [[noreturn]] static void RefuseNetworkless();
 
     NetworkComponent* network_ = nullptr;
     std::shared_ptr<Network::AChannel> channel_;

@@ -287,4 +287,31 @@ TEST(CircularBuffer, KeepsTheOrderAcrossChunksAndRefusesWhatDoesNotFit) {
     EXPECT_TRUE(AsText(out.View()) == AsText(in.View()));
 }
 
+TEST(CircularBuffer, LendsItsChunksForOneCallToTheSystemEachWay) {
+    TCP::CircularBuffer buffer;
+    buffer.Write(std::vector<std::uint8_t>(8000, 7), 0, 8000);  // The room left in the first chunk is 192 bytes.
+    std::array<std::span<std::uint8_t>, 4> room;
+    ASSERT_EQ(buffer.Writable(room), 4U);
+    EXPECT_EQ(room[0].size(), 192U);
+    EXPECT_EQ(room[1].size(), 8192U);
+    const std::size_t received = 192 + 8192 + 100;
+    for (std::size_t i = 0, at = 0; i < room.size(); ++i) {
+        for (std::uint8_t& byte : room[i]) byte = static_cast<std::uint8_t>(at++ % 251);
+    }
+    buffer.Commit(received);
+    EXPECT_EQ(buffer.Length(), 8000 + received);
+
+    buffer.Consume(8000);
+    std::array<ByteView, 8> pieces;
+    ASSERT_EQ(buffer.Readable(pieces), 3U) << "Only the chunks that were filled hold bytes";
+    std::vector<std::uint8_t> read;
+    for (std::size_t i = 0; i < 3; ++i) read.insert(read.end(), pieces[i].begin(), pieces[i].end());
+    ASSERT_EQ(read.size(), received);
+    for (std::size_t at = 0; at < read.size(); ++at) ASSERT_EQ(read[at], at % 251) << at;
+
+    buffer.Consume(received - 1);
+    EXPECT_EQ(buffer.Length(), 1);
+    EXPECT_EQ(FailureOf([&] { buffer.Consume(2); }), "2 bytes can't be consumed");
+}
+
 }  // namespace

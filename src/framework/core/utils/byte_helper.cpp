@@ -23,10 +23,8 @@ ByteView Range(ByteView bytes, int offset, int count) {
 
 }  // namespace
 
-void ByteHelper::CheckRange(std::size_t size, int offset, int count) {
-    if (offset < 0 || count < 0 || static_cast<std::size_t>(offset) + count > size) {
-        throw IndexError(Format("{0} bytes from {1} do not lie inside {2}", count, offset, size));
-    }
+void ByteHelper::RefuseRange(std::size_t size, int offset, int count) {
+    throw IndexError(Format("{0} bytes from {1} do not lie inside {2}", count, offset, size));
 }
 
 std::string ByteHelper::ToHex(std::uint8_t b) { return ToText(b, "X2"); }

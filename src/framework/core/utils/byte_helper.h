@@ -22,7 +22,10 @@ std::string Utf8ToStr(Engine::ByteView bytes, int index, int count);
 inline std::string ToStr(Engine::ByteView bytes) { return Utf8ToStr(bytes); }
 inline std::string ToStr(Engine::ByteView bytes, int index, int count) { return Utf8ToStr(bytes, index, count); }
 
-void CheckRange(std::size_t size, int offset, int count);
+[[noreturn]] void RefuseRange(std::size_t size, int offset, int count);
+inline void CheckRange(std::size_t size, int offset, int count) {
+    if (offset < 0 || count < 0 || static_cast<std::size_t>(offset) + count > size) RefuseRange(size, offset, count);
+}
 
 /// Writes a number of 1, 2 or 4 bytes, the most significant first.
 template <std::integral Number>

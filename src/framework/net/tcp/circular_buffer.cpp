@@ -20,13 +20,8 @@ bool Fits(std::size_t size, std::size_t offset, std::size_t count) { return offs
 
 }  // namespace
 
-std::int64_t CircularBuffer::Length() const {
-    if (bufferQueue_.empty()) return 0;
-    const auto length = static_cast<std::int64_t>((bufferQueue_.size() - 1) * ChunkSize + lastIndex_ - firstIndex_);
-    if (length < 0) {
-        Log::System().E("CircularBuffer count < 0: {0}, {1}, {2}", bufferQueue_.size(), lastIndex_, firstIndex_);
-    }
-    return length;
+void CircularBuffer::ReportNegativeLength() const {
+    Log::System().E("CircularBuffer count < 0: {0}, {1}, {2}", bufferQueue_.size(), lastIndex_, firstIndex_);
 }
 
 void CircularBuffer::SetFirstIndex(std::size_t index) { firstIndex_ = CheckedIndex(index); }
@@ -58,20 +53,31 @@ CircularBuffer::Chunk& CircularBuffer::Last() {
     return bufferQueue_.back();
 }
 
-ByteView CircularBuffer::Readable() {
-    const ByteView chunk = First();
-    const std::size_t end = bufferQueue_.size() == 1 ? std::max(lastIndex_, firstIndex_) : ChunkSize;
-    return chunk.subspan(firstIndex_, end - firstIndex_);
+void CircularBuffer::ConsumeAcrossChunks(std::size_t count) {
+    if (std::cmp_greater(count, Length())) throw IndexError(Format("{0} bytes can't be consumed", count));
+    while (true) {
+        const std::size_t step = std::min(count, ChunkSize - firstIndex_);
+        firstIndex_ += step;
+        count -= step;
+        if (firstIndex_ < ChunkSize) return;
+        firstIndex_ = 0;
+        RemoveFirst();
+        if (count == 0) return;
+    }
 }
 
-void CircularBuffer::Consume(std::size_t count) {
-    SetFirstIndex(firstIndex_ + count);
-    if (firstIndex_ < ChunkSize) return;
-    firstIndex_ = 0;
-    RemoveFirst();
+std::size_t CircularBuffer::Readable(std::span<ByteView> pieces) {
+    std::size_t filled = 0;
+    std::size_t offset = firstIndex_;
+    for (auto chunk = bufferQueue_.begin(); chunk != bufferQueue_.end() && filled < pieces.size(); ++chunk) {
+        const std::size_t end = std::next(chunk) == bufferQueue_.end() ? lastIndex_ : ChunkSize;
+        if (end > offset) pieces[filled++] = ByteView(*chunk).subspan(offset, end - offset);
+        offset = 0;
+    }
+    return filled;
 }
 
-std::span<std::uint8_t> CircularBuffer::Writable() {
+std::span<std::uint8_t> CircularBuffer::AddWritableChunk() {
     EnsureChunk();
     if (lastIndex_ == ChunkSize) {
         AddLast();
@@ -80,8 +86,31 @@ std::span<std::uint8_t> CircularBuffer::Writable() {
     return std::span(bufferQueue_.back()).subspan(lastIndex_);
 }
 
+void CircularBuffer::CommitAcrossChunks(std::size_t count) {
+    while (count > ChunkSize - lastIndex_) {
+        count -= ChunkSize - lastIndex_;
+        AddLast();
+        lastIndex_ = 0;
+    }
+    SetLastIndex(lastIndex_ + count);
+}
+
+std::size_t CircularBuffer::Writable(std::span<std::span<std::uint8_t>> pieces) {
+    if (pieces.empty()) return 0;
+    pieces[0] = Writable();
+    while (bufferCache_.size() < pieces.size() - 1) bufferCache_.emplace_back();
+    auto spare = bufferCache_.begin();
+    for (std::size_t i = 1; i < pieces.size(); ++i, ++spare) pieces[i] = *spare;
+    return pieces.size();
+}
+
 void CircularBuffer::Write(ByteView bytes, std::size_t offset, std::size_t count) {
     if (!Fits(bytes.size(), offset, count)) throw IndexError("The range to write lies outside the bytes");
+    if (const auto room = Writable(); count <= room.size()) {
+        std::copy_n(bytes.data() + offset, count, room.data());
+        lastIndex_ += count;
+        return;
+    }
     for (bytes = bytes.subspan(offset, count); !bytes.empty();) {
         const auto room = Writable();
         const std::size_t step = std::min(room.size(), bytes.size());
@@ -99,6 +128,11 @@ std::size_t CircularBuffer::Read(std::span<std::uint8_t> bytes, std::size_t offs
     if (!Fits(bytes.size(), offset, count)) {
         throw ArgumentError(
             Format("bufferList length < coutn, buffer length: {0} {1} {2}", bytes.size(), offset, count));
+    }
+    if (const ByteView oldest = Readable(); count <= oldest.size()) {
+        std::copy_n(oldest.data(), count, bytes.data() + offset);
+        Consume(count);
+        return count;
     }
     std::size_t done = 0;
     while (done < count && Length() > 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <list>
 #include <span>
@@ -20,7 +21,12 @@ public:
 
     CircularBuffer() { AddLast(); }
 
-    std::int64_t Length() const;
+    std::int64_t Length() const {
+        if (bufferQueue_.empty()) return 0;
+        const auto length = static_cast<std::int64_t>((bufferQueue_.size() - 1) * ChunkSize + lastIndex_ - firstIndex_);
+        if (length < 0) ReportNegativeLength();
+        return length;
+    }
     /// The read offset in the oldest chunk.
     std::size_t FirstIndex() const { return firstIndex_; }
     void SetFirstIndex(std::size_t index);
@@ -35,12 +41,37 @@ public:
     Chunk& First();
     Chunk& Last();
 
-    /// The oldest bytes that lie together, and the call that drops some of them.
-    Engine::ByteView Readable();
-    void Consume(std::size_t count);
+    /// The oldest bytes that lie together, and the call that drops some of them, from as many chunks as they fill.
+    Engine::ByteView Readable() {
+        const Engine::ByteView chunk = First();
+        const std::size_t end = bufferQueue_.size() == 1 ? std::max(lastIndex_, firstIndex_) : ChunkSize;
+        return chunk.subspan(firstIndex_, end - firstIndex_);
+    }
+    void Consume(std::size_t count) {
+        const std::size_t end = std::min(bufferQueue_.size() == 1 ? lastIndex_ : ChunkSize, ChunkSize - 1);
+        if (!bufferQueue_.empty() && count <= end - std::min(end, firstIndex_)) {
+            firstIndex_ += count;
+        } else {
+            ConsumeAcrossChunks(count);
+        }
+    }
+    /// The oldest bytes, a piece for each chunk, as far as `pieces` goes. Returns the number of pieces filled.
+    std::size_t Readable(std::span<Engine::ByteView> pieces);
     /// The room in the newest chunk, which is never none, and the call that keeps what was put there.
-    std::span<std::uint8_t> Writable();
-    void Commit(std::size_t count) { SetLastIndex(lastIndex_ + count); }
+    std::span<std::uint8_t> Writable() {
+        if (bufferQueue_.empty() || lastIndex_ == ChunkSize) return AddWritableChunk();
+        return std::span(bufferQueue_.back()).subspan(lastIndex_);
+    }
+    void Commit(std::size_t count) {
+        if (count <= ChunkSize - lastIndex_) {
+            lastIndex_ += count;
+        } else {
+            CommitAcrossChunks(count);
+        }
+    }
+    /// The room in the newest chunk, then whole spare chunks, as far as `pieces` goes: a receive can fill them all in
+    /// one call, and `Commit` adds the spare chunks that it filled. Returns the number of pieces filled.
+    std::size_t Writable(std::span<std::span<std::uint8_t>> pieces);
 
     void Write(Engine::ByteView bytes, std::size_t offset, std::size_t count);
     /// From the stream's position to its end.
@@ -64,6 +95,10 @@ public:
 
 private:
     void EnsureChunk();
+    std::span<std::uint8_t> AddWritableChunk();
+    void ConsumeAcrossChunks(std::size_t count);
+    void CommitAcrossChunks(std::size_t count);
+    void ReportNegativeLength() const;
 
     std::list<Chunk> bufferQueue_;
     std::list<Chunk> bufferCache_;

@@ -74,9 +74,9 @@ void TChannel::Send(const MemoryStream& stream) {
 void TChannel::StartSend() {
     if (!socket_ || !isConnected_) return;
     isSending_ = true;
+    std::array<ByteView, kPiecesPerCall> pieces;
     while (sendBuffer_.Length() > 0) {
-        const ByteView chunk = sendBuffer_.Readable();
-        const auto result = socket_->TrySend(chunk, std::cmp_less(chunk.size(), sendBuffer_.Length()));
+        const auto result = socket_->TrySend(std::span(pieces.data(), sendBuffer_.Readable(pieces)));
         if (!result) return socket_->WhenWritable(OnMainThread(&TChannel::StartSend));
         if (Failed(*result)) return;
         sendBuffer_.Consume(result->bytes);
@@ -85,11 +85,13 @@ void TChannel::StartSend() {
 }
 
 void TChannel::StartRecv() {
+    std::array<std::span<std::uint8_t>, kPiecesPerCall> pieces;
     while (socket_ && SpendReceiveBudget()) {
-        const auto result = socket_->TryReceive(recvBuffer_.Writable());
+        const auto result = socket_->TryReceive(std::span(pieces.data(), recvBuffer_.Writable(pieces)));
         if (!result) return socket_->WhenReadable(OnMainThread(&TChannel::StartRecv));
         if (Failed(*result)) return;
         recvBuffer_.Commit(result->bytes);
+        receivedBytes_ += result->bytes;
         if (!DeliverPackets()) return;
     }
 }
@@ -97,8 +99,8 @@ void TChannel::StartRecv() {
 bool TChannel::SpendReceiveBudget() {
     TService* service = TcpService();
     if (service == nullptr) return false;
-    if (std::exchange(budgetUpdate_, service->UpdateCount()) != service->UpdateCount()) receives_ = 0;
-    if (++receives_ <= kReceivesPerUpdate) return true;
+    if (std::exchange(budgetUpdate_, service->UpdateCount()) != service->UpdateCount()) receivedBytes_ = 0;
+    if (receivedBytes_ < kBytesPerUpdate) return true;
     service->MarkNeedStartRecv(Id());
     return false;
 }

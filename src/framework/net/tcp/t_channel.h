@@ -25,8 +25,10 @@ public:
 private:
     friend class TService;
 
-    /// A peer that never stops sending gets this many receives, 4 MiB at most, before the frame goes on.
-    static constexpr int kReceivesPerUpdate = 512;
+    /// A peer that never stops sending gets this much in an update before the frame goes on.
+    static constexpr std::size_t kBytesPerUpdate = 4 << 20;
+    /// Each call to the system moves at most this many chunks, so that a burst of payloads costs few calls.
+    static constexpr std::size_t kPiecesPerCall = 16;
 
     void OnConnectComplete(int error);
     void StartSend();
@@ -50,7 +52,7 @@ private:
     bool isConnected_ = false;
     std::shared_ptr<TChannel> whileConnecting_;  ///< The outcome is reported even to a channel disposed meanwhile.
     std::uint64_t budgetUpdate_ = 0;
-    int receives_ = 0;
+    std::size_t receivedBytes_ = 0;
 };
 
 }  // namespace NetMessage::TCP
