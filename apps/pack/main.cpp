@@ -1,4 +1,4 @@
-#include <cstdio>
+#include <iostream>
 
 #include <CLI/CLI.hpp>
 
@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? 0 : 2;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "kavel-pack: %s\n", error.what());
+        std::cerr << "kavel-pack: " << error.what() << '\n';
         return 1;
     }
 }

@@ -29,11 +29,7 @@ void ReadContext::Within(std::string_view step, const std::function<void()>& rea
 void ReadContext::ReadMembers(const Json& object, const std::function<bool(std::string_view, const Json&)>& readField) {
     for (const Json::Member& member : object.Members()) {
         Within(member.first, [&] {
-            bool known = readField(member.first, member.second);
-            for (const auto& [former, current] : renamedFields) {
-                if (!known && former == member.first) known = readField(current, member.second);
-            }
-            if (!known && !ignoreUnknownKeys) Fail("There is no such field");
+            if (!readField(member.first, member.second) && !ignoreUnknownKeys) Fail("There is no such field");
         });
     }
 }

@@ -27,8 +27,6 @@ public:
 
     /// Content is strict, so that a misspelt field is found. Data from a peer that may gain keys is not.
     bool ignoreUnknownKeys = false;
-    /// A former name of a field, and its name now.
-    std::vector<std::pair<std::string_view, std::string_view>> renamedFields;
 
     const std::string& File() const { return file_; }
     /// Throws a `ContentError` that names the file and the field being read.

@@ -29,7 +29,6 @@ public:
     /// Also true while a pitch of 0 holds the sound.
     bool IsPlaying() const { return voice_ && !voice_->finished; }
 
-    float Volume() const { return volume_; }
     void SetVolume(float volume);
     /// The speed of play. 0 holds the sound, in silence.
     float Pitch() const { return pitch_; }

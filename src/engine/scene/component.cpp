@@ -137,10 +137,4 @@ void Component::CancelInvoke(std::string_view name) {
     }
 }
 
-bool Component::IsInvoking(std::string_view name) const {
-    return timers_ && std::ranges::any_of(timers_->calls, [&](const auto& call) {
-               return call.name == name && call.routine.IsRunning();
-           });
-}
-
 }  // namespace Engine

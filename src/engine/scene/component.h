@@ -56,7 +56,6 @@ public:
     void Invoke(std::string name, std::function<void()> call, double delay);
     void InvokeRepeating(std::string name, std::function<void()> call, double delay, double interval);
     void CancelInvoke(std::string_view name);
-    bool IsInvoking(std::string_view name) const;
 
     /// Tells the component that its fields were written through their `FieldInfo`, as an animation does.
     void NotifyFieldsChanged();

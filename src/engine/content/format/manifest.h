@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-/// What one version of a package consists of. See docs/packages.md.
+/// What one version of a package consists of; docs/publishing.md describes the files.
 struct Manifest {
     static constexpr std::uint64_t kMaxBundleSize = std::uint64_t{4} << 30;
 

@@ -29,7 +29,6 @@ public:
     /// None for the material's own.
     virtual std::shared_ptr<Texture> MainTexture() const { return nullptr; }
 
-    bool RaycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool value) { raycastTarget_ = value; }
 
     /// Multiplies the finished mesh. Controls show their state with it.

@@ -4,6 +4,8 @@
 
 namespace Engine {
 
+/// Raises `onClick` for a click that the control accepts: while it is enabled and interactable, with the left button.
+/// Main thread only.
 class Button : public Control, public PointerClickHandler {
 public:
     Event<> onClick;

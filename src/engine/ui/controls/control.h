@@ -42,7 +42,6 @@ public:
 
     KAVEL_FIELDS(Control, transition, colors, targetGraphic, interactable_)
 
-    bool Interactable() const { return interactable_; }
     void SetInteractable(bool value);
     ControlState State() const;
 

@@ -22,7 +22,6 @@ public:
 
     KAVEL_FIELDS(Dropdown, listTemplate, captionText, options_, value_)
 
-    const std::vector<std::string>& Options() const { return options_; }
     void SetOptions(std::vector<std::string> options);
     /// The index of the chosen option; 0 when there are none.
     int Value() const { return Constrain(value_); }

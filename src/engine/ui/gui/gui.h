@@ -59,6 +59,7 @@ private:
     Vector2 outerOrigin_;
 };
 
+/// A control as the latest frame drew it.
 struct Control {
     std::string text;
     Rect rect;  ///< The part of it that shows.

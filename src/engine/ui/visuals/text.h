@@ -23,14 +23,11 @@ public:
     int FontSize() const { return fontSize_; }
     /// In multiples of the font's line height.
     float LineSpacing() const { return lineSpacing_; }
-    Alignment GetAlignment() const { return alignment_; }
     bool RichText() const { return richText_; }
     void SetText(std::string text) { Set(text_, std::move(text)); }
     void SetFontSize(int size) { Set(fontSize_, size); }
-    void SetLineSpacing(float spacing) { Set(lineSpacing_, spacing); }
     void SetAlignment(Alignment alignment) { Set(alignment_, alignment); }
     void SetRichText(bool value) { Set(richText_, value); }
-    void SetWrap(bool value) { Set(wrap_, value); }
     /// Whether lines that don't fit into the rectangle are left out.
     void SetTruncate(bool value) { Set(truncate_, value); }
 

@@ -8,6 +8,7 @@
 #include "engine/base/format.h"
 #include "engine/base/math.h"
 
+/// The printed forms that the log helpers write: quoted texts, colours, values and collections. Any thread.
 namespace Framework {
 
 namespace StringExtension {

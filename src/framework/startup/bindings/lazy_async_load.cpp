@@ -9,6 +9,7 @@ using namespace Engine;
 namespace Framework {
 namespace {
 
+/// The one source of all lazy loads. A type of its own keeps it apart from any other loader's.
 struct SharedSource : Placeholders::SpriteSource {};
 
 }  // namespace

@@ -73,7 +73,7 @@ void LoopList::LayOut(std::int64_t firstIndex) {
     for (int i = 0; i < SlotCount(); ++i) {
         Item& slot = itemList_[i];
         slot.index = WrapIndex(firstIndex + i);
-        slot.go->SetName(std::to_string(i));
+        slot.go->SetName(ToText(i));
         slot.rect->SetLocalPosition({width_ * (static_cast<float>(i) + 0.5f), slot.y, 0});
         slot.rect->SetLocalScale(Vector3(1));
         slot.go->SetActive(true);
