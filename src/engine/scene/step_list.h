@@ -18,16 +18,29 @@ public:
     void Remove(Component& component);
     bool IsEmpty() const { return components_.size() == holes_; }
 
-    /// Calls those that are on the list now and still are when their turn comes.
+    /// Calls those that are on the list now and still are when their turn comes. A failure is reported as unhandled,
+    /// and the next one is called.
     template <class Callback>
     void Run(Callback callback) {
         CloseHoles();
-        for (std::size_t i = 0, count = components_.size(); i < count; ++i) {
-            if (Component* component = components_[i]) Guarded([&] { callback(*component); });
+        const std::size_t count = components_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            try {
+                // One try for the whole run, so that a call costs no more than the call itself.
+                for (; i < count; ++i) {
+                    // Components lie apart in memory: fetching those a few turns ahead hides most of the wait.
+                    if (i + kAhead < count) __builtin_prefetch(components_[i + kAhead]);
+                    if (Component* component = components_[i]) callback(*component);
+                }
+            } catch (...) {
+                Console::ReportUnhandled(std::current_exception());
+            }
         }
     }
 
 private:
+    static constexpr std::size_t kAhead = 8;
+
     void CloseHoles();
 
     Component::Step step_;
