@@ -37,20 +37,9 @@ void CircularBuffer::RemoveFirst() {
     bufferCache_.splice(bufferCache_.begin(), bufferQueue_, bufferQueue_.begin());
 }
 
-void CircularBuffer::EnsureChunk() {
-    if (!bufferQueue_.empty()) return;
+void CircularBuffer::AddFirstChunk() {
     AddLast();
     firstIndex_ = lastIndex_ = 0;
-}
-
-CircularBuffer::Chunk& CircularBuffer::First() {
-    EnsureChunk();
-    return bufferQueue_.front();
-}
-
-CircularBuffer::Chunk& CircularBuffer::Last() {
-    EnsureChunk();
-    return bufferQueue_.back();
 }
 
 void CircularBuffer::ConsumeAcrossChunks(std::size_t count) {
@@ -124,15 +113,10 @@ void CircularBuffer::Write(MemoryStream& stream) {
     while (!stream.Remaining().empty()) Commit(stream.Read(Writable()));
 }
 
-std::size_t CircularBuffer::Read(std::span<std::uint8_t> bytes, std::size_t offset, std::size_t count) {
+std::size_t CircularBuffer::ReadAcrossChunks(std::span<std::uint8_t> bytes, std::size_t offset, std::size_t count) {
     if (!Fits(bytes.size(), offset, count)) {
         throw ArgumentError(
             Format("bufferList length < coutn, buffer length: {0} {1} {2}", bytes.size(), offset, count));
-    }
-    if (const ByteView oldest = Readable(); count <= oldest.size()) {
-        std::copy_n(oldest.data(), count, bytes.data() + offset);
-        Consume(count);
-        return count;
     }
     std::size_t done = 0;
     while (done < count && Length() > 0) {

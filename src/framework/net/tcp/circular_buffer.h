@@ -38,8 +38,14 @@ public:
     void AddLast();
     void RemoveFirst();
     /// The oldest and the newest chunk; one is added when there is none.
-    Chunk& First();
-    Chunk& Last();
+    Chunk& First() {
+        EnsureChunk();
+        return bufferQueue_.front();
+    }
+    Chunk& Last() {
+        EnsureChunk();
+        return bufferQueue_.back();
+    }
 
     /// The oldest bytes that lie together, and the call that drops some of them, from as many chunks as they fill.
     Engine::ByteView Readable() {
@@ -77,7 +83,15 @@ public:
     /// From the stream's position to its end.
     void Write(Engine::MemoryStream& stream);
     /// Reads at most `count` bytes, and returns how many.
-    std::size_t Read(std::span<std::uint8_t> bytes, std::size_t offset, std::size_t count);
+    std::size_t Read(std::span<std::uint8_t> bytes, std::size_t offset, std::size_t count) {
+        if (const Engine::ByteView oldest = Readable();
+            count < oldest.size() && offset <= bytes.size() && count <= bytes.size() - offset) {
+            std::copy_n(oldest.data(), count, bytes.data() + offset);
+            firstIndex_ += count;  // Short of the chunk's end, so the chunk stays.
+            return count;
+        }
+        return ReadAcrossChunks(bytes, offset, count);
+    }
     /// Throws when fewer are buffered.
     void Read(Engine::MemoryStream& stream, std::size_t count);
 
@@ -94,8 +108,12 @@ public:
     void SetLength(std::int64_t length);
 
 private:
-    void EnsureChunk();
+    void EnsureChunk() {
+        if (bufferQueue_.empty()) AddFirstChunk();
+    }
+    void AddFirstChunk();
     std::span<std::uint8_t> AddWritableChunk();
+    std::size_t ReadAcrossChunks(std::span<std::uint8_t> bytes, std::size_t offset, std::size_t count);
     void ConsumeAcrossChunks(std::size_t count);
     void CommitAcrossChunks(std::size_t count);
     void ReportNegativeLength() const;

@@ -27,8 +27,8 @@ std::size_t PacketParser::ReadPacketSize() {
     }
     std::array<std::uint8_t, 4> bytes{};
     buffer_.Read(bytes, bytes.size() - packetSizeLength_, packetSizeLength_);
-    std::uint32_t size = 0;
-    for (const std::uint8_t byte : bytes) size = size << 8 | byte;
+    const std::uint32_t size = static_cast<std::uint32_t>(bytes[0]) << 24 | static_cast<std::uint32_t>(bytes[1]) << 16 |
+                               static_cast<std::uint32_t>(bytes[2]) << 8 | bytes[3];
     if (size >= Packet::MinPacketSize && size <= Packet::kMaxReceiveSize) return size;
     throw FormatError(Format(packetSizeLength_ == Packet::PacketSizeLength4
                                  ? "recv packet size error, 可能是外网探测端口: {0}"

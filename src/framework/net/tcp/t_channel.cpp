@@ -66,15 +66,22 @@ void TChannel::Send(const MemoryStream& stream) {
     }
     std::array<std::uint8_t, 4> prefix{};
     ByteHelper::WriteTo(prefix, 0, static_cast<std::uint32_t>(payload.size()));
-    sendBuffer_.Write(prefix, prefix.size() - packetSizeLength_, packetSizeLength_);
-    sendBuffer_.Write(payload, 0, payload.size());
+    const ByteView width = ByteView(prefix).last(packetSizeLength_);
+    if (const auto room = sendBuffer_.Writable(); width.size() + payload.size() <= room.size()) {
+        std::copy(width.begin(), width.end(), room.begin());
+        std::copy(payload.begin(), payload.end(), room.begin() + static_cast<std::ptrdiff_t>(width.size()));
+        sendBuffer_.Commit(width.size() + payload.size());
+    } else {
+        sendBuffer_.Write(width, 0, width.size());
+        sendBuffer_.Write(payload, 0, payload.size());
+    }
     if (TService* service = TcpService()) service->MarkNeedStartSend(Id());
 }
 
 void TChannel::StartSend() {
     if (!socket_ || !isConnected_) return;
     isSending_ = true;
-    std::array<ByteView, kPiecesPerCall> pieces;
+    std::array<ByteView, kChunksPerSend> pieces;
     while (sendBuffer_.Length() > 0) {
         const auto result = socket_->TrySend(std::span(pieces.data(), sendBuffer_.Readable(pieces)));
         if (!result) return socket_->WhenWritable(OnMainThread(&TChannel::StartSend));
@@ -85,7 +92,7 @@ void TChannel::StartSend() {
 }
 
 void TChannel::StartRecv() {
-    std::array<std::span<std::uint8_t>, kPiecesPerCall> pieces;
+    std::array<std::span<std::uint8_t>, kChunksPerReceive> pieces;
     while (socket_ && SpendReceiveBudget()) {
         const auto result = socket_->TryReceive(std::span(pieces.data(), recvBuffer_.Writable(pieces)));
         if (!result) return socket_->WhenReadable(OnMainThread(&TChannel::StartRecv));

@@ -27,8 +27,10 @@ private:
 
     /// A peer that never stops sending gets this much in an update before the frame goes on.
     static constexpr std::size_t kBytesPerUpdate = 4 << 20;
-    /// Each call to the system moves at most this many chunks, so that a burst of payloads costs few calls.
-    static constexpr std::size_t kPiecesPerCall = 16;
+    /// A call to the system moves several chunks, so that a burst of payloads costs few calls. Sends stay short enough
+    /// that the peer can begin on the first while the rest is written.
+    static constexpr std::size_t kChunksPerSend = 4;
+    static constexpr std::size_t kChunksPerReceive = 16;
 
     void OnConnectComplete(int error);
     void StartSend();

@@ -14,7 +14,8 @@ namespace NetMessage::TCP {
 namespace {
 
 void Mark(std::vector<std::int64_t>& marks, std::int64_t id) {
-    if (std::ranges::find(marks, id) == marks.end()) marks.push_back(id);
+    // A channel that sends many payloads in a frame is the last one marked.
+    if ((marks.empty() || marks.back() != id) && std::ranges::find(marks, id) == marks.end()) marks.push_back(id);
 }
 
 }  // namespace
