@@ -38,10 +38,8 @@ void Session::OnBuild(std::shared_ptr<AChannel> channel, ErrorCallback errorCall
         channel_->ErrorCallback.Subscribe([report = std::move(errorCallback)](AChannel&, int error) { report(error); });
     }
     channel_->ConnectCallback.Subscribe(std::move(connectCallback));
-    // OnRead touches nothing of the session once the dispatcher has it, so a handler may let the session go. Only
-    // the check comes first, for a session that went without disposing its channel.
-    channel_->ReadCallback.Subscribe([session = this, life = std::weak_ptr(Share(this))](MemoryStream& stream) {
-        if (!life.expired()) session->OnRead(stream);
+    channel_->ReadCallback.Subscribe([weak = std::weak_ptr(Share(this))](MemoryStream& stream) {
+        if (const auto self = weak.lock()) self->OnRead(stream);
     });
 }
 
