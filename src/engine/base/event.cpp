@@ -31,6 +31,7 @@ bool ListenerList::Replace(const Snapshot& expected, Snapshot replacement) {
     const SpinLock lock(locked_);
     if (listeners_ != expected) return false;
     listeners_.swap(replacement);
+    changes_.fetch_add(1, std::memory_order_release);
     return true;
 }
 
@@ -49,6 +50,7 @@ void ListenerList::Clear() {
     {
         const SpinLock lock(locked_);
         old.swap(listeners_);
+        changes_.fetch_add(1, std::memory_order_release);
     }
     if (!old) return;
     for (const auto& listener : *old) listener->subscribed = false;

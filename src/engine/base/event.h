@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -28,6 +29,8 @@ public:
     ~ListenerList() { Clear(); }
 
     Snapshot Take() const;
+    /// Counts the replacements, so that a caller holding a snapshot can tell that it is out of date.
+    std::uint64_t Changes() const { return changes_.load(std::memory_order_acquire); }
     void Add(std::shared_ptr<Listener> listener);
     void Clear();
     std::size_t LiveCount() const;
@@ -37,6 +40,7 @@ private:
 
     mutable std::atomic_flag locked_;
     Snapshot listeners_;
+    std::atomic<std::uint64_t> changes_ = 0;
 };
 
 }  // namespace Detail
@@ -87,12 +91,30 @@ public:
 
     /// Calls the listeners in the order they subscribed. A failure reaches the caller and skips the rest.
     void Raise(Args... args) const {
-        const auto listeners = listeners_.Take();
-        if (!listeners) return;
-        for (const auto& listener : *listeners) {
-            if (listener->IsLive()) static_cast<const Listener&>(*listener).handler(args...);
-        }
+        if (const auto listeners = listeners_.Take()) Call(*listeners, args...);
     }
+
+    /// Raises the event once a call, like `Raise`, for a caller that raises it many times in a row: the listeners are
+    /// looked up again only after they changed. One thread uses it, and the event must outlive it.
+    class Series {
+    public:
+        explicit Series(const Event& event) : list_(event.listeners_) {}
+
+        void Raise(Args... args) {
+            if (const std::uint64_t changes = list_.Changes(); !taken_ || changes != changes_) {
+                changes_ = changes;
+                listeners_ = list_.Take();
+                taken_ = true;
+            }
+            if (listeners_) Event::Call(*listeners_, args...);
+        }
+
+    private:
+        const Detail::ListenerList& list_;
+        Detail::ListenerList::Snapshot listeners_;
+        std::uint64_t changes_ = 0;
+        bool taken_ = false;
+    };
 
     void Clear() { listeners_.Clear(); }
     std::size_t ListenerCount() const { return listeners_.LiveCount(); }
@@ -102,6 +124,12 @@ private:
     struct Listener : Detail::Listener {
         Handler handler;
     };
+
+    static void Call(const std::vector<std::shared_ptr<Detail::Listener>>& listeners, Args... args) {
+        for (const auto& listener : listeners) {
+            if (listener->IsLive()) static_cast<const Listener&>(*listener).handler(args...);
+        }
+    }
 
     Subscription Add(ObjectId owner, Handler handler) {
         if (!handler) return {};

@@ -15,19 +15,28 @@ using Storage = Testing::World;
 using ConsoleLog = Testing::World;
 
 TEST_F(Events, ListenersMayComeAndGoWhileItIsRaised) {
-    Event<int> event;
-    std::string calls;
-    Subscription first, second;
-    first = event.Subscribe([&](int) {
-        first.Unsubscribe();
-        second.Unsubscribe();
-        event.Subscribe([&](int n) { calls += Format("late{0} ", n); });
-        calls += "first ";
-    });
-    second = event.Subscribe([&](int) { calls += "second "; });
-    event.Raise(1);
-    event.Raise(2);
-    EXPECT_EQ(calls, "first late2 ");
+    // A series keeps the listeners it looked up until they change, and must hear what single raises hear.
+    for (const bool inSeries : {false, true}) {
+        Event<int> event;
+        std::string calls;
+        Subscription first, second;
+        first = event.Subscribe([&](int) {
+            first.Unsubscribe();
+            second.Unsubscribe();
+            event.Subscribe([&](int n) { calls += Format("late{0} ", n); });
+            calls += "first ";
+        });
+        second = event.Subscribe([&](int) { calls += "second "; });
+        Event<int>::Series series(event);
+        const auto raise = [&](int n) { inSeries ? series.Raise(n) : event.Raise(n); };
+        raise(1);
+        raise(2);
+        event.Clear();
+        raise(3);
+        event.Subscribe([&](int n) { calls += Format("new{0} ", n); });
+        raise(4);
+        EXPECT_EQ(calls, "first late2 new4 ") << "in series: " << inSeries;
+    }
 }
 
 TEST_F(Events, AListenerMayDestroyTheEvent) {

@@ -119,6 +119,8 @@ TEST_F(Messages, AnOpcodeAndAClassKeepTheirFirstPartner) {
     EXPECT_EQ(Opcodes().GetType(8), nullptr);
     EXPECT_EQ(Opcodes().GetInstance(8).GetTypeName(), "sample.Greeting");
     EXPECT_THROW(Opcodes().GetInstance(9), KeyNotFoundError);
+    Opcodes().Register(9, MessageTypeOf<GreetingReply>());
+    EXPECT_EQ(Opcodes().GetOpcode(MessageTypeOf<GreetingReply>()), 9);  // Asked for above, while it had none.
 }
 
 TEST_F(Messages, ThePackerMergesARangeOrTheRestOfAStreamAndRefusesMalformedBytes) {

@@ -39,7 +39,7 @@ void TChannel::Start() {
         return;
     }
     if (!std::exchange(isRecving_, true)) StartRecv();
-    if (TService* service = TcpService()) service->MarkNeedStartSend(Id());
+    MarkForSend();
 }
 
 void TChannel::OnConnectComplete(int error) {
@@ -75,7 +75,15 @@ void TChannel::Send(const MemoryStream& stream) {
         sendBuffer_.Write(width, 0, width.size());
         sendBuffer_.Write(payload, 0, payload.size());
     }
-    if (TService* service = TcpService()) service->MarkNeedStartSend(Id());
+    MarkForSend();
+}
+
+void TChannel::MarkForSend() {
+    if (markedForSend_) return;
+    if (TService* service = TcpService()) {
+        service->MarkNeedStartSend(Id());
+        markedForSend_ = true;
+    }
 }
 
 void TChannel::StartSend() {
@@ -114,6 +122,8 @@ bool TChannel::SpendReceiveBudget() {
 
 bool TChannel::DeliverPackets() {
     const auto stream = SharedStream();  // A handler may dispose the channel and go on reading.
+    Event<MemoryStream&>::Series reads(ReadCallback);
+
     while (!IsDisposed()) {
         try {
             if (!parser_.Parse()) return true;
@@ -123,7 +133,7 @@ bool TChannel::DeliverPackets() {
             return false;
         }
         try {
-            OnRead(parser_.GetPacket());
+            reads.Raise(parser_.GetPacket());
         } catch (const std::exception& error) {
             Log::System().E(error);
         }

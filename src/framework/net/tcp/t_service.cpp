@@ -14,8 +14,7 @@ namespace NetMessage::TCP {
 namespace {
 
 void Mark(std::vector<std::int64_t>& marks, std::int64_t id) {
-    // A channel that sends many payloads in a frame is the last one marked.
-    if ((marks.empty() || marks.back() != id) && std::ranges::find(marks, id) == marks.end()) marks.push_back(id);
+    if (std::ranges::find(marks, id) == marks.end()) marks.push_back(id);
 }
 
 }  // namespace
@@ -56,6 +55,7 @@ void TService::Update() {
     const auto keepAlive = shared_from_this();
     Pump(needStartRecvChannel_, [](TChannel& channel) { channel.StartRecv(); });
     Pump(needStartSendChannel_, [](TChannel& channel) {
+        channel.markedForSend_ = false;
         if (!channel.IsSending()) channel.StartSend();
     });
     ++updateCount_;
