@@ -30,7 +30,7 @@ public:
 
     Snapshot Take() const;
     /// Counts the replacements, so that a caller holding a snapshot can tell that it is out of date.
-    std::uint64_t Changes() const { return changes_.load(std::memory_order_acquire); }
+    std::uint32_t Changes() const { return changes_.load(std::memory_order_acquire); }
     void Add(std::shared_ptr<Listener> listener);
     void Clear();
     std::size_t LiveCount() const;
@@ -39,8 +39,8 @@ private:
     bool Replace(const Snapshot& expected, Snapshot replacement);
 
     mutable std::atomic_flag locked_;
+    std::atomic<std::uint32_t> changes_ = 0;  ///< Beside the flag, where it costs no room. It may wrap.
     Snapshot listeners_;
-    std::atomic<std::uint64_t> changes_ = 0;
 };
 
 }  // namespace Detail
@@ -101,7 +101,7 @@ public:
         explicit Series(const Event& event) : list_(event.listeners_) {}
 
         void Raise(Args... args) {
-            if (const std::uint64_t changes = list_.Changes(); !taken_ || changes != changes_) {
+            if (const std::uint32_t changes = list_.Changes(); !taken_ || changes != changes_) {
                 changes_ = changes;
                 listeners_ = list_.Take();
                 taken_ = true;
@@ -112,7 +112,7 @@ public:
     private:
         const Detail::ListenerList& list_;
         Detail::ListenerList::Snapshot listeners_;
-        std::uint64_t changes_ = 0;
+        std::uint32_t changes_ = 0;
         bool taken_ = false;
     };
 
