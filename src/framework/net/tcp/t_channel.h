@@ -54,7 +54,7 @@ private:
     bool isSending_ = false;
     bool isRecving_ = false;
     bool isConnected_ = false;
-    bool markedForSend_ = false;  ///< Cleared by the service when it comes to this channel.
+    bool markedForSend_ = false;                 ///< Cleared by the service when it comes to this channel.
     std::shared_ptr<TChannel> whileConnecting_;  ///< The outcome is reported even to a channel disposed meanwhile.
     std::uint64_t budgetUpdate_ = 0;
     std::size_t receivedBytes_ = 0;
