@@ -38,9 +38,8 @@ void Session::OnBuild(std::shared_ptr<AChannel> channel, ErrorCallback errorCall
         channel_->ErrorCallback.Subscribe([report = std::move(errorCallback)](AChannel&, int error) { report(error); });
     }
     channel_->ConnectCallback.Subscribe(std::move(connectCallback));
-    channel_->ReadCallback.Subscribe([weak = std::weak_ptr(Share(this))](MemoryStream& stream) {
-        if (const auto self = weak.lock()) self->OnRead(stream);
-    });
+    // A handler may drop the last reference to this session: nothing after its dispatch touches the session.
+    reading_ = channel_->ReadCallback.Subscribe([this](MemoryStream& stream) { OnRead(stream); });
 }
 
 void Session::Dispose() {

@@ -94,6 +94,7 @@ private:
     std::shared_ptr<Network::AChannel> channel_;
     Engine::OrderedMap<std::int32_t, Request> requestCallback_;
     std::int64_t id_ = 0;
+    Engine::ScopedSubscription reading_;  ///< Ends with the session, so the channel never reads into a lost one.
 };
 
 }  // namespace NetMessage
