@@ -33,6 +33,15 @@ protected:
         Use(other);
     }
 
+    /// Makes a built network the game's, with a handler that records the payloads.
+    void Use(std::shared_ptr<NetMessage::GameNetworkComponent> used) {
+        entity.gameNetworkComponent = network = std::move(used);
+        Handler() = [this](NetMessage::Session&, int opcode, Engine::MemoryStream* payload) {
+            EXPECT_EQ(opcode, 0);
+            payloads.emplace_back(Engine::AsText(payload->Remaining()));
+        };
+    }
+
     NetMessage::PayloadHandler& Handler() const {
         return static_cast<NetMessage::GameMessageDispatcher&>(*network->MessageDispatcher()).handler;
     }
@@ -86,14 +95,6 @@ protected:
     std::vector<bool> connects;
 
 private:
-    void Use(std::shared_ptr<NetMessage::GameNetworkComponent> used) {
-        entity.gameNetworkComponent = network = std::move(used);
-        Handler() = [this](NetMessage::Session&, int opcode, Engine::MemoryStream* payload) {
-            EXPECT_EQ(opcode, 0);
-            payloads.emplace_back(Engine::AsText(payload->Remaining()));
-        };
-    }
-
     std::size_t errorsTaken_ = 0;
 };
 

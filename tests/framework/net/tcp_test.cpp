@@ -200,6 +200,24 @@ TEST_F(TcpThread, AHandlerMayDisposeItsSessionChannelOrNetwork) {
     EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
+TEST_F(TcpThread, ASessionLostWithoutDisposalHearsNothingMore) {
+    Use(NetworkProtocol::TCP);
+    ConnectTcp();
+    const auto next = std::make_shared<GameNetworkComponent>();
+    next->SetOwner(&entity);
+    next->Build();
+    next->Build(NetworkProtocol::TCP, 4);
+    Handler() = [&](Session&, int, MemoryStream* payload) {
+        payloads.emplace_back(AsText(payload->View()));
+        // The network, its service and the session go undisposed; the channel lives on until its read ends.
+        session = nullptr;
+        Use(next);
+    };
+    peer.Write(Framed("first") + Framed("second"));
+    EXPECT_EQ(peer.ReadToEnd(), "");
+    EXPECT_THAT(payloads, ElementsAre("first"));
+}
+
 TEST_F(TcpThread, DisposalWhileConnectingReportsFalse) {
     Create(peer.Address());
     session->Start();
