@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
+#include <unistd.h>
 
 #include "engine/net/network_thread.h"
 
@@ -72,11 +74,30 @@ struct TcpSocket::Native {
         return error;
     }
 
+    /// Waiting for the connection left the socket registered for room to write, which it nearly always has: each
+    /// later wait would wake the network thread for nothing. Registered anew, it wakes only for what is waited for.
+    void SettleConnection() {
+        if (!connected->exchange(false)) return;
+        error_code error;
+        const tcp::socket::native_handle_type handle = socket.release(error);
+        if (error) return;
+        socket.assign(tcp::v4(), handle, error);
+        if (error) {
+            ::close(handle);  // The waits that follow fail, and the caller hears of it.
+            return;
+        }
+        socket.non_blocking(true, error);
+    }
+
     void Wait(tcp::socket::wait_type what, std::function<void()> ready) {
+        SettleConnection();
         socket.async_wait(what, [ready = std::move(ready)](const error_code&) { ready(); });
     }
 
     tcp::socket socket{Detail::NetworkContext()};
+    /// Set on the network thread when a connection is made, before the caller hears of it. Shared with the handler,
+    /// which may run while the socket is destroyed.
+    std::shared_ptr<std::atomic<bool>> connected = std::make_shared<std::atomic<bool>>(false);
 };
 
 TcpSocket::TcpSocket() : native_(std::make_unique<Native>()) {}
@@ -88,8 +109,12 @@ void TcpSocket::Connect(const IpEndPoint& remote, std::function<void(int)> done)
         asio::post(Detail::NetworkContext(), [refusal, done = std::move(done)] { done(ErrorNumber(refusal)); });
         return;
     }
+    *native_->connected = false;
     native_->socket.async_connect({asio::ip::make_address_v4(remote.Address()), remote.Port()},
-                                  [done = std::move(done)](const error_code& error) { done(ErrorNumber(error)); });
+                                  [connected = native_->connected, done = std::move(done)](const error_code& error) {
+                                      if (!error) *connected = true;
+                                      done(ErrorNumber(error));
+                                  });
 }
 
 std::optional<SocketResult> TcpSocket::TryReceive(std::span<const std::span<std::uint8_t>> pieces) {

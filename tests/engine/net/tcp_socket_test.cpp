@@ -16,7 +16,7 @@ using namespace std::chrono_literals;
 namespace {
 
 /// A loopback connection whose server end the test drives with blocking calls.
-class Connected : public testing::Test {
+class TcpSocketThread : public testing::Test {
 protected:
     void SetUp() override {
         const int listener = socket(AF_INET, SOCK_STREAM, 0);
@@ -57,7 +57,7 @@ protected:
 };
 
 // The socket's user may be held up for any time between a move that fails and the wait that follows it.
-TEST_F(Connected, BytesThatArriveBeforeTheWaitBeginsStillWakeIt) {
+TEST_F(TcpSocketThread, BytesThatArriveBeforeTheWaitBeginsStillWakeIt) {
     std::vector<std::uint8_t> bytes(16);
     for (int round = 0; round < 2; ++round) {
         ASSERT_EQ(Receive(bytes), std::nullopt);
@@ -70,7 +70,7 @@ TEST_F(Connected, BytesThatArriveBeforeTheWaitBeginsStillWakeIt) {
     }
 }
 
-TEST_F(Connected, RoomThatFreesBeforeTheWaitBeginsStillWakesIt) {
+TEST_F(TcpSocketThread, RoomThatFreesBeforeTheWaitBeginsStillWakesIt) {
     const std::vector<std::uint8_t> block(1 << 16);
     const ByteView piece(block);
     for (int round = 0; round < 3; ++round) {

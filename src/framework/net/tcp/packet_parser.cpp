@@ -1,5 +1,7 @@
 #include "framework/net/tcp/packet_parser.h"
 
+#include <cstring>
+
 #include "engine/base/format.h"
 
 using namespace Engine;
@@ -9,6 +11,7 @@ namespace NetMessage::TCP {
 bool PacketParser::Parse() {
     if (isOK_) return true;
     if (state_ == ParserState::PacketSize) {
+        if (ParseWithinChunk()) return true;
         if (buffer_.Length() < packetSizeLength_) return false;
         packetSize_ = ReadPacketSize();
         state_ = ParserState::PacketBody;
@@ -21,14 +24,34 @@ bool PacketParser::Parse() {
     return isOK_ = true;
 }
 
+bool PacketParser::ParseWithinChunk() {
+    const ByteView oldest = buffer_.Readable();
+    const auto width = static_cast<std::size_t>(packetSizeLength_);
+    if ((width != Packet::PacketSizeLength2 && width != Packet::PacketSizeLength4) || oldest.size() < width) {
+        return false;
+    }
+    std::uint32_t prefix = 0;
+    for (std::size_t i = 0; i < width; ++i) prefix = prefix << 8 | oldest[i];
+    const std::size_t size = CheckedSize(prefix);
+    if (oldest.size() - width < size) return false;
+    memoryStream_.SetPosition(0);
+    memoryStream_.SetLength(size);
+    std::memcpy(memoryStream_.Buffer().data(), oldest.data() + width, size);
+    buffer_.Consume(width + size);
+    return isOK_ = true;
+}
+
 std::size_t PacketParser::ReadPacketSize() {
     if (packetSizeLength_ != Packet::PacketSizeLength2 && packetSizeLength_ != Packet::PacketSizeLength4) {
         throw InvalidOperationError("packet size byte count must be 2 or 4!");
     }
     std::array<std::uint8_t, 4> bytes{};
     buffer_.Read(bytes, bytes.size() - packetSizeLength_, packetSizeLength_);
-    const std::uint32_t size = static_cast<std::uint32_t>(bytes[0]) << 24 | static_cast<std::uint32_t>(bytes[1]) << 16 |
-                               static_cast<std::uint32_t>(bytes[2]) << 8 | bytes[3];
+    return CheckedSize(static_cast<std::uint32_t>(bytes[0]) << 24 | static_cast<std::uint32_t>(bytes[1]) << 16 |
+                       static_cast<std::uint32_t>(bytes[2]) << 8 | bytes[3]);
+}
+
+std::size_t PacketParser::CheckedSize(std::uint32_t size) const {
     if (size >= Packet::MinPacketSize && size <= Packet::kMaxReceiveSize) return size;
     throw FormatError(Format(packetSizeLength_ == Packet::PacketSizeLength4
                                  ? "recv packet size error, 可能是外网探测端口: {0}"

@@ -32,7 +32,11 @@ public:
     Engine::MemoryStream& GetPacket();
 
 private:
+    /// The common case: a whole payload, prefix and all, lies in the oldest chunk and is taken from it in one step.
+    bool ParseWithinChunk();
     std::size_t ReadPacketSize();
+    /// The payload length that a prefix gives; throws when it is out of range.
+    std::size_t CheckedSize(std::uint32_t size) const;
 
     CircularBuffer& buffer_;
     Engine::MemoryStream& memoryStream_;

@@ -1,5 +1,7 @@
 #include "framework/net/tcp/t_channel.h"
 
+#include <cstring>
+
 #include "engine/base/format.h"
 #include "framework/core/logs/log.h"
 #include "framework/core/threading/one_thread_synchronization_context.h"
@@ -68,8 +70,13 @@ void TChannel::Send(const MemoryStream& stream) {
     ByteHelper::WriteTo(prefix, 0, static_cast<std::uint32_t>(payload.size()));
     const ByteView width = ByteView(prefix).last(packetSizeLength_);
     if (const auto room = sendBuffer_.Writable(); width.size() + payload.size() <= room.size()) {
-        std::copy(width.begin(), width.end(), room.begin());
-        std::copy(payload.begin(), payload.end(), room.begin() + static_cast<std::ptrdiff_t>(width.size()));
+        // Sizes known to the compiler make the prefix a single store.
+        if (width.size() == 4) {
+            std::memcpy(room.data(), width.data(), 4);
+        } else {
+            std::memcpy(room.data(), width.data(), 2);
+        }
+        if (!payload.empty()) std::memcpy(room.data() + width.size(), payload.data(), payload.size());
         sendBuffer_.Commit(width.size() + payload.size());
     } else {
         sendBuffer_.Write(width, 0, width.size());
