@@ -11,9 +11,6 @@ using namespace Engine;
 namespace Framework {
 namespace {
 
-constexpr Color kHideColor{1, 1, 1, 0};
-constexpr Color kShowColor{1, 1, 1, 1};
-
 /// Runs a copy, as the callback may replace itself.
 void Notify(const PlayVideo::Callback& callback) {
     if (callback) PlayVideo::Callback{callback}();
@@ -86,7 +83,7 @@ void PlayVideo::ChangeStatus(Status status, bool forced) {
     if (!forced && status == status_) return;
     status_ = status;
     if (isFreeAlphaZero && rawImage) {
-        rawImage->SetColor(status == Status::Playing || status == Status::Pause ? kShowColor : kHideColor);
+        rawImage->SetColor(status == Status::Playing || status == Status::Pause ? _showColor : _hideColor);
     }
     switch (status) {
         case Status::None:

@@ -34,8 +34,10 @@ public:
     Callback OnStopPlay;
     Callback OnPlayOver;  ///< At the end of the video, also at each loop.
     Callback OnPlayError;
+    Engine::Color _hideColor{1, 1, 1, 0};  ///< The image's colour with `isFreeAlphaZero` while nothing plays.
+    Engine::Color _showColor{1, 1, 1, 1};  ///< Its colour while a video plays or is paused.
 
-    KAVEL_FIELDS(PlayVideo, isStreamingAsset, url, isLoop, isFreeAlphaZero, rawImage)
+    KAVEL_FIELDS(PlayVideo, isStreamingAsset, url, isLoop, isFreeAlphaZero, rawImage, _hideColor, _showColor)
 
     /// Loads and plays `url`. After an earlier play that has not been stopped, even one that has reached its end, it
     /// takes `isForceReplay`.

@@ -117,6 +117,27 @@ TEST_F(PlayVideoThread, ALoopGoesOnUntilItIsPausedHeldOrStopped) {
     EXPECT_EQ(Shown(), "hidden");
 }
 
+TEST_F(PlayVideoThread, ATemplateSetsTheColoursOfTheImageWhileHiddenAndWhileShown) {
+    const Color hidden{0.25f, 0.5f, 0.75f, 0.5f}, shown{1, 0, 0, 1};
+    const auto tinted = Spawn(R"({"name": "Tinted", "rect": {}, "components": [{"type": "RawImage"},
+        {"type": "PlayVideo", "url": "colors.mp4", "isFreeAlphaZero": true, "rawImage": ".",
+         "_hideColor": [0.25, 0.5, 0.75, 0.5], "_showColor": "#FF0000"}]})")
+                            ->GetComponent<PlayVideo>();
+    EXPECT_EQ(Make<PlayVideo>()->_hideColor, (Color{1, 1, 1, 0}));
+    EXPECT_EQ(Make<PlayVideo>()->_showColor, Color::White());
+
+    tinted->OnStartPlay = Note("start");
+    tinted->Play(false, 1);
+    EXPECT_EQ(tinted->rawImage->GetColor(), hidden);
+    Next(1);
+    EXPECT_EQ(tinted->rawImage->GetColor(), shown);
+    tinted->Pause();
+    EXPECT_EQ(tinted->rawImage->GetColor(), shown);
+    tinted->Resume();
+    tinted->Stop();
+    EXPECT_EQ(tinted->rawImage->GetColor(), hidden);
+}
+
 TEST_F(PlayVideoThread, ThePlayOverCallbackMayChainAnotherClipOrDestroyThePlayer) {
     video->OnPlayOver = [this] {
         video->OnPlayOver = [this] { DestroyImmediate(video->Owner()); };
