@@ -1,5 +1,6 @@
 #include "engine/base/json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <unordered_set>
@@ -141,6 +142,13 @@ Json::Json(Array items) : value_(std::move(items)) {}
 Json::Json(Object members) : value_(std::move(members)) {}
 
 Json Json::Parse(std::string_view text) {
+    // The library takes a NUL byte for the end of the text and would accept whatever follows it. No valid text holds
+    // one: inside a string it must be escaped.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        const std::size_t lineStart = text.rfind('\n', nul) + 1;  // 0 when there is no earlier line.
+        throw FormatError(Format("Malformed JSON: parse error at line {0}, column {1}: a NUL byte",
+                                 std::count(text.begin(), text.begin() + nul, '\n') + 1, nul - lineStart + 1));
+    }
     Builder builder;
     nlohmann::json::sax_parse(text.begin(), text.end(), &builder);
     return std::move(builder.root);

@@ -23,8 +23,15 @@ TEST(Json, WritesAFloatAsItWasAuthored) { EXPECT_EQ(Json().Set("x", 0.1f).Dump(2
 
 TEST(Json, RefusesMalformedAndDeepTexts) {
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
-    for (const std::string& text : {std::string(), std::string("{\"a\":"), std::string("1 2"), deep}) {
-        EXPECT_THROW(Json::Parse(text), FormatError);
+    using namespace std::string_literals;
+    for (const std::string& text : {""s, "{\"a\":"s, "1 2"s, deep, "123\0"s, "{}\0{}"s, "\0"s, "[\"a\0\"]"s}) {
+        EXPECT_THROW(Json::Parse(text), FormatError) << testing::PrintToString(text.substr(0, 10));
+    }
+    try {
+        Json::Parse("{\n  \"a\": 1\n}\0"s);
+        ADD_FAILURE() << "A text with a NUL byte after its value was read";
+    } catch (const FormatError& error) {
+        EXPECT_STREQ(error.what(), "Malformed JSON: parse error at line 3, column 2: a NUL byte");
     }
 }
 
