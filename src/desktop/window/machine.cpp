@@ -5,6 +5,8 @@
 #include <thread>
 
 #include <ifaddrs.h>
+#include <langinfo.h>
+#include <locale.h>
 #include <net/if.h>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -27,6 +29,15 @@ std::string FindLine(const char* path, std::string_view prefix) {
     return {};
 }
 
+/// The character set of the user's locale, as the C library names it. The process's own locale stays as it is.
+std::string DefaultTextEncoding() {
+    const locale_t user = newlocale(LC_CTYPE_MASK, "", nullptr);
+    if (user == nullptr) return nl_langinfo(CODESET);  // The environment names a locale that is not installed.
+    std::string name = nl_langinfo_l(CODESET, user);
+    freelocale(user);
+    return name;
+}
+
 }  // namespace
 
 void DescribeMachine(HostInfo& host) {
@@ -39,6 +50,7 @@ void DescribeMachine(HostInfo& host) {
 
     const std::string model = FindLine("/proc/cpuinfo", "model name");
     host.processorType = model.empty() ? system.machine : Trim(std::string_view(model).substr(model.find(':') + 1));
+    host.textEncoding = DefaultTextEncoding();
     host.processorCount = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     host.systemMemoryMegabytes = static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGE_SIZE) >> 20);
     host.internetReachable = IsNetworkUp();

@@ -4,7 +4,8 @@
 
 namespace Desktop {
 
-/// Fills in the identifier, the operating system, the processor, the memory and the network of this machine.
+/// Fills in the identifier, the operating system, the text encoding, the processor, the memory and the network of this
+/// machine.
 void DescribeMachine(Engine::HostInfo& host);
 
 /// Whether any network interface but the loopback is connected.

@@ -30,6 +30,7 @@ struct HostInfo {
     Vector2Int screenSize{720, 1280};  ///< In pixels.
     bool internetReachable = true;
 
+    std::string textEncoding = "UTF-8";  ///< The platform's default text encoding, by the name that it reports.
     std::string deviceIdentifier;
     std::string operatingSystem;
     std::string processorType;

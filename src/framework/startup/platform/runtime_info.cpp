@@ -98,7 +98,7 @@ std::string MobileInfo() {
         "DumpSolutionInfo:",
         Format("  targetFrameRate: {0}", Application::Settings().targetFrameRate),
         Format("  screen aspect: {0}-{1}", host.screenSize.x, host.screenSize.y),
-        "  encoding: UTF-8",
+        Format("  encoding: {0}", host.textEncoding),
         "DumpAppInfo:",
         Format("  platform: {0}", host.platform),
         Format("  dataPath: {0}", host.dataPath),
