@@ -129,17 +129,23 @@ TEST_F(Startup, AFailedInitialisationTakesAFrameAnAttemptAndNeedsNoUser) {
     StepUntilLogged("started Hotfix1");
 }
 
-class Tampering : public BootFixture, public testing::WithParamInterface<std::string> {};
+struct TamperCase {
+    const char* name;
+    const char* warning;  ///< Of the refused module; none when it is missing.
+};
+class Tampering : public BootFixture, public testing::WithParamInterface<TamperCase> {};
 
-TEST_P(Tampering, EndsTheStartWithNoModuleCodeRun) {
+TEST_P(Tampering, EndsTheStartWithNoModuleCodeRunAndSaysWhy) {
+    const std::string tampering = GetParam().name;
     ModuleFiles files = Modules();
     Bytes& logic = files["Hotfix_dll"];
     const Bytes code = ReadFile(Library("Hotfix1"));
-    if (GetParam() == "ChangedByte") logic[logic.size() / 2] ^= 1;
-    if (GetParam() == "NoSignature") logic = code;
-    if (GetParam() == "AnotherKey") logic = SignModule("Hotfix_dll", code, PublisherKeys::Generate().privateKey);
-    if (GetParam() == "Swapped") std::swap(logic, files["Database_dll"]);
-    if (GetParam() == "Missing") files.erase("PBStruct_dll");
+    if (tampering == "ChangedByte") logic[logic.size() / 2] ^= 1;
+    if (tampering == "NoSignature") logic = code;
+    if (tampering == "AnotherKey") logic = SignModule("Hotfix_dll", code, PublisherKeys::Generate().privateKey);
+    if (tampering == "Swapped") std::swap(logic, files["Database_dll"]);
+    if (tampering == "Missing") files.erase("PBStruct_dll");
+    if (tampering == "SignedInAnotherCase") logic = Deployment::Signed("hotfix_dll", Library("Hotfix1"));
     deployment.PublishModules("27", files);
 
     Time::SetScale(0);
@@ -150,11 +156,35 @@ TEST_P(Tampering, EndsTheStartWithNoModuleCodeRun) {
     EXPECT_THAT(log.Errors(), Contains(HasSubstr("Start hotfix fail")));
     EXPECT_EQ(TakeUnhandled(), 1);
     EXPECT_FALSE(log.Has("module code runs") || deployment.HasReported("init_loading"));
+    std::vector<std::string> warnings;
+    std::ranges::copy_if(log.Texts(), std::back_inserter(warnings),
+                         [](const std::string& text) { return text.find("-W-STARTUP]#: Bootstrap refuses") != text.npos; });
+    if (GetParam().warning == nullptr) {
+        EXPECT_THAT(warnings, IsEmpty());
+    } else {
+        EXPECT_THAT(warnings, Contains(HasSubstr(GetParam().warning)));
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Startup, Tampering,
-                         testing::Values("ChangedByte", "NoSignature", "AnotherKey", "Swapped", "Missing"),
-                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(
+    Startup, Tampering,
+    testing::Values(TamperCase{"ChangedByte", "the module Hotfix_dll: it was changed after it was signed"},
+                    TamperCase{"NoSignature", "the module Hotfix_dll: it carries no signature"},
+                    TamperCase{"AnotherKey", "the module Hotfix_dll: it is signed with another key"},
+                    TamperCase{"Swapped", "the module Hotfix_dll: it was signed as Database_dll"},
+                    TamperCase{"SignedInAnotherCase", "the module Hotfix_dll: it was signed as hotfix_dll"},
+                    TamperCase{"Missing", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Startup, AModuleFoundUnderAnotherCaseLoadsWhenSignedUnderThatName) {
+    ModuleFiles files = Modules();
+    files.erase("PBStruct_dll");
+    files["pbstruct_dll"] = Deployment::Signed("pbstruct_dll", Library("PBStruct"));
+    deployment.PublishModules("27", files);
+    Boot();
+    EXPECT_THAT(log.Errors(), IsEmpty());
+    EXPECT_FALSE(log.Has("Bootstrap refuses"));
+}
 
 TEST_F(Startup, AnUnreadableConfigStopsTheBatchAtTheSplash) {
     data.Write("cfg.txt", R"({"sub_channel_id": "many"})");
