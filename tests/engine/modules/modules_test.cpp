@@ -1,7 +1,6 @@
-#include <sys/stat.h>
-
 #include <openssl/evp.h>
 #include <openssl/pem.h>
+#include <sys/stat.h>
 
 #include "engine/base/files.h"
 #include "engine/base/text.h"

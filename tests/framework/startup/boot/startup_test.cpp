@@ -157,8 +157,9 @@ TEST_P(Tampering, EndsTheStartWithNoModuleCodeRunAndSaysWhy) {
     EXPECT_EQ(TakeUnhandled(), 1);
     EXPECT_FALSE(log.Has("module code runs") || deployment.HasReported("init_loading"));
     std::vector<std::string> warnings;
-    std::ranges::copy_if(log.Texts(), std::back_inserter(warnings),
-                         [](const std::string& text) { return text.find("-W-STARTUP]#: Bootstrap refuses") != text.npos; });
+    std::ranges::copy_if(log.Texts(), std::back_inserter(warnings), [](const std::string& text) {
+        return text.find("-W-STARTUP]#: Bootstrap refuses") != text.npos;
+    });
     if (GetParam().warning == nullptr) {
         EXPECT_THAT(warnings, IsEmpty());
     } else {
@@ -206,6 +207,47 @@ TEST_F(Startup, ARestartRunsNewlyPublishedGameLogic) {
     EXPECT_FALSE(oldHandle.IsValid() || Await(oldPackage->RequestVersion()).Succeeded());
     oldHandle.Release();
     StepUntilLogged("started Hotfix2");
+}
+
+/// A restart while the earlier start is stuck in its package steps: that start must leave nothing behind.
+class RestartWhileStuck : public BootFixture {
+protected:
+    void RestartAndExpectAFirstStart(const std::string& stuckLine) {
+        const int stuckLines = log.Count(stuckLine);
+        GameEntry::Instance()->ReStart();
+        EXPECT_TRUE(Dialogs().empty());
+        bool sawDialog = false;
+        StepUntil([&] {
+            sawDialog = sawDialog || !Dialogs().empty();
+            return log.Has("started Hotfix1");
+        });
+        StepSeconds(0.5);
+        EXPECT_FALSE(sawDialog);
+        EXPECT_EQ(log.Count(stuckLine), stuckLines);
+        EXPECT_EQ(log.Count("started Hotfix1"), 1);
+        EXPECT_EQ(log.Count("Bootstrap.LoadInnerPackage|LoadPackage end"), 1 + innerLoadsBefore);
+        EXPECT_FALSE(log.Has("Task Cancelled") || log.Has("Start hotfix fail") || log.Has("Cannot reset"));
+        EXPECT_EQ(TakeUnhandled(), 0);
+    }
+
+    int innerLoadsBefore = 0;
+};
+
+TEST_F(RestartWhileStuck, OnTheManifestsRetryDialog) {
+    deployment.server.On("/db_27.manifest", {.body = "{"});
+    deployment.StartClient();
+    EXPECT_THAT(AwaitDialog(), HasSubstr("更新资源清单失败"));
+    deployment.server.Forget("/db_27.manifest");
+    innerLoadsBefore = 1;
+    RestartAndExpectAFirstStart("load package update manifest fail: db");
+}
+
+TEST_F(RestartWhileStuck, OnAFailingInitialisation) {
+    deployment.StartClient();
+    GameEntry::Instance()->EPlayMode = PackagePlayMode::EditorSimulate;  // There is no list of files to simulate.
+    StepUntilLogged("Init package fail: inner", 3);
+    GameEntry::Instance()->EPlayMode = PackagePlayMode::Host;
+    RestartAndExpectAFirstStart("Init package fail: inner");
 }
 
 TEST_F(Startup, AWarmStartFetchesOnlyTheBundleOfAChangedAsset) {
