@@ -212,7 +212,8 @@ TEST_F(Startup, ARestartRunsNewlyPublishedGameLogic) {
 /// A restart while the earlier start is stuck in its package steps: that start must leave nothing behind.
 class RestartWhileStuck : public BootFixture {
 protected:
-    void RestartAndExpectAFirstStart(const std::string& stuckLine) {
+    /// `stuckLine` is logged by each retry of the stuck step, and `firstStartLines` times by a first start.
+    void RestartAndExpectAFirstStart(const std::string& stuckLine, int firstStartLines = 0) {
         const int stuckLines = log.Count(stuckLine);
         GameEntry::Instance()->ReStart();
         EXPECT_TRUE(Dialogs().empty());
@@ -223,7 +224,7 @@ protected:
         });
         StepSeconds(0.5);
         EXPECT_FALSE(sawDialog);
-        EXPECT_EQ(log.Count(stuckLine), stuckLines);
+        EXPECT_EQ(log.Count(stuckLine), stuckLines + firstStartLines);
         EXPECT_EQ(log.Count("started Hotfix1"), 1);
         EXPECT_EQ(log.Count("Bootstrap.LoadInnerPackage|LoadPackage end"), 1 + innerLoadsBefore);
         EXPECT_FALSE(log.Has("Task Cancelled") || log.Has("Start hotfix fail") || log.Has("Cannot reset"));
@@ -240,6 +241,15 @@ TEST_F(RestartWhileStuck, OnTheManifestsRetryDialog) {
     deployment.server.Forget("/db_27.manifest");
     innerLoadsBefore = 1;
     RestartAndExpectAFirstStart("load package update manifest fail: db");
+}
+
+TEST_F(RestartWhileStuck, OnTheChannelVersionsRetryDialog) {
+    deployment.server.On(Deployment::kQueryPath, {.body = "dropped", .cutAfter = 0});
+    deployment.StartClient();
+    EXPECT_THAT(AwaitDialog(), HasSubstr("网络连接失败"));
+    deployment.server.On(Deployment::kQueryPath, deployment.ChannelReply());
+    innerLoadsBefore = 1;
+    RestartAndExpectAFirstStart("ChannelVersion url:", 1);
 }
 
 TEST_F(RestartWhileStuck, OnAFailingInitialisation) {
