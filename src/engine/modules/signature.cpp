@@ -1,5 +1,7 @@
 #include "engine/modules/signature.h"
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 
 #include <openssl/err.h>
@@ -16,6 +18,11 @@ namespace Engine {
 namespace {
 
 constexpr std::size_t kSignatureSize = 64;
+constexpr std::size_t kKeySize = 32;
+/// Ends the part of a signed file that says for which name and key it was signed. Files signed before it existed have
+/// no such part, and their code ends at the signature.
+constexpr std::string_view kSignerMark = "kavelsig";
+constexpr std::size_t kMaxNameSize = 255;
 
 using Key = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
 using Buffer = std::unique_ptr<BIO, decltype(&BIO_free)>;
@@ -27,6 +34,16 @@ Key ReadKey(std::string_view pem, decltype(&PEM_read_bio_PUBKEY) read) {
     ERR_clear_error();
     if (!key || EVP_PKEY_get_id(key.get()) != EVP_PKEY_ED25519) throw FormatError("The text is no Ed25519 key");
     return key;
+}
+
+Bytes RawPublicKey(const Key& key) {
+    Bytes raw(kKeySize);
+    std::size_t size = raw.size();
+    if (EVP_PKEY_get_raw_public_key(key.get(), raw.data(), &size) != 1 || size != kKeySize) {
+        ERR_clear_error();
+        throw FormatError("The key has no Ed25519 public key");
+    }
+    return raw;
 }
 
 template <class Write>
@@ -45,28 +62,68 @@ Bytes SignedMessage(std::string_view name, ByteView code) {
     return message;
 }
 
+/// What a signed file says of its signer. Unchecked: it serves to tell the publisher why a file was refused.
+struct Signer {
+    std::string name;
+    ByteView key;
+    ByteView code;  ///< What comes before.
+};
+
+bool IsPlainName(std::string_view name) {
+    return !name.empty() && std::ranges::all_of(name, [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '-' || c == '.';
+    });
+}
+
+std::optional<Signer> ReadSigner(ByteView signedPart) {
+    const std::size_t fixed = kKeySize + 1 + kSignerMark.size();
+    if (signedPart.size() < fixed || AsText(signedPart.last(kSignerMark.size())) != kSignerMark) return std::nullopt;
+    const std::size_t nameSize = signedPart[signedPart.size() - kSignerMark.size() - 1];
+    if (signedPart.size() < fixed + nameSize) return std::nullopt;
+    const ByteView tail = signedPart.last(fixed + nameSize);
+    const std::string name(AsText(tail.first(nameSize)));
+    if (!IsPlainName(name)) return std::nullopt;
+    return Signer{name, tail.subspan(nameSize, kKeySize), signedPart.first(signedPart.size() - tail.size())};
+}
+
+/// Why a file whose signature does not hold for `name` and `key` was refused.
+std::string RefusalOf(std::string_view name, ByteView signedPart, const Bytes& key) {
+    const auto signer = ReadSigner(signedPart);
+    if (!signer) return "it carries no signature";
+    if (!std::ranges::equal(signer->key, key)) return "it is signed with another key";
+    if (signer->name != name) return Format("it was signed as {0}", signer->name);
+    return "it was changed after it was signed";
+}
+
 }  // namespace
 
-std::optional<SignedModule> SignedModule::Verify(std::string_view name, ByteView file) {
+ModuleCheck SignedModule::Check(std::string_view name, ByteView file) {
     Key key(nullptr, EVP_PKEY_free);
+    Bytes rawKey;
     try {
         const std::string path = JoinPath(Application::Host().streamingAssetsPath, kPublisherKeyFile);
         key = ReadKey(ReadTextFile(path), PEM_read_bio_PUBKEY);
+        rawKey = RawPublicKey(key);
     } catch (const Error& error) {
         Console::Error(Format("No module can be checked without the key in {0}: {1}", kPublisherKeyFile, error.what()));
-        return std::nullopt;
+        return {std::nullopt, Format("there is no usable key in {0}", kPublisherKeyFile)};
     }
-    if (file.size() <= kSignatureSize) return std::nullopt;
-    const ByteView code = file.first(file.size() - kSignatureSize);
-    const Bytes message = SignedMessage(name, code);
+    if (file.size() <= kSignatureSize) return {std::nullopt, "it carries no signature"};
+    const ByteView signedPart = file.first(file.size() - kSignatureSize);
+    const Bytes message = SignedMessage(name, signedPart);
     const Context context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
     if (EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) != 1 ||
         EVP_DigestVerify(context.get(), file.last(kSignatureSize).data(), kSignatureSize, message.data(),
                          message.size()) != 1) {
         ERR_clear_error();
-        return std::nullopt;
+        return {std::nullopt, RefusalOf(name, signedPart, rawKey)};
     }
-    return SignedModule(name, code);
+    const auto signer = ReadSigner(signedPart);
+    return {SignedModule(name, signer ? signer->code : signedPart), {}};
+}
+
+std::optional<SignedModule> SignedModule::Verify(std::string_view name, ByteView file) {
+    return Check(name, file).module;
 }
 
 PublisherKeys PublisherKeys::Generate() {
@@ -79,14 +136,22 @@ PublisherKeys PublisherKeys::Generate() {
 }
 
 Bytes SignModule(std::string_view name, ByteView code, std::string_view privateKey) {
+    if (name.size() > kMaxNameSize) throw ArgumentError("A module's name has at most 255 bytes", "name");
     const Key key = ReadKey(privateKey, PEM_read_bio_PrivateKey);
-    const Bytes message = SignedMessage(name, code);
     Bytes file(code.begin(), code.end());
-    file.resize(code.size() + kSignatureSize);
+    file.insert(file.end(), name.begin(), name.end());
+    const Bytes publicKey = RawPublicKey(key);
+    file.insert(file.end(), publicKey.begin(), publicKey.end());
+    file.push_back(static_cast<std::uint8_t>(name.size()));
+    file.insert(file.end(), kSignerMark.begin(), kSignerMark.end());
+
+    const Bytes message = SignedMessage(name, file);
+    const std::size_t signedSize = file.size();
+    file.resize(signedSize + kSignatureSize);
     std::size_t size = kSignatureSize;
     const Context context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
     if (EVP_DigestSignInit(context.get(), nullptr, nullptr, nullptr, key.get()) != 1 ||
-        EVP_DigestSign(context.get(), file.data() + code.size(), &size, message.data(), message.size()) != 1) {
+        EVP_DigestSign(context.get(), file.data() + signedSize, &size, message.data(), message.size()) != 1) {
         throw NotSupportedError("The module can't be signed");
     }
     return file;

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "engine/async/cancellable.h"
 #include "engine/async/main_loop.h"
 #include "engine/async/semaphore.h"
 #include "support/world.h"
@@ -88,6 +89,26 @@ TEST_F(Tasks, TheSemaphoreServesInOrderAndSkipsTheCancelled) {
     EXPECT_TRUE(holder.IsDone() && second.IsDone() && !third.IsDone());
     semaphore.Release();
     EXPECT_TRUE(third.IsDone());
+}
+
+TEST_F(Tasks, ACancelledWaitEndsInsideTheCancelAndTheTaskRunsOn) {
+    const CompletionSource<int> answered, dropped;
+    const CancellationSource quiet, cancelled;
+    const Task<int> kept = WithCancellation(answered.GetTask(), quiet.Token());
+    const Task<int> given = WithCancellation(dropped.GetTask(), cancelled.Token());
+    cancelled.Cancel();
+    EXPECT_TRUE(given.IsDone());
+    EXPECT_THROW(given.Result(), CancelledError);
+    EXPECT_TRUE(dropped.SetResult(1));  // Nobody is left to be told.
+
+    EXPECT_FALSE(kept.IsDone());
+    answered.SetResult(7);
+    EXPECT_EQ(kept.Result(), 7);
+    EXPECT_THROW(WithCancellation(CompletedTask(), cancelled.Token()).Result(), CancelledError);
+    const CompletionSource<> failing;
+    const Task<> failed = WithCancellation(failing.GetTask(), quiet.Token());
+    failing.SetFailure(std::make_exception_ptr(Error("late")));
+    EXPECT_THROW(failed.Result(), Error);
 }
 
 TEST_F(Tasks, ARoutineCanBeAwaited) {

@@ -1,3 +1,5 @@
+#include <openssl/evp.h>
+#include <openssl/pem.h>
 #include <sys/stat.h>
 
 #include "engine/base/files.h"
@@ -13,6 +15,21 @@ using namespace Testing;
 using testing::HasSubstr;
 
 namespace {
+
+/// A bare Ed25519 signature, as the publisher's tool made them before signed files named their key.
+Bytes SignDetached(ByteView message, const std::string& privateKey) {
+    BIO* buffer = BIO_new_mem_buf(privateKey.data(), static_cast<int>(privateKey.size()));
+    EVP_PKEY* key = PEM_read_bio_PrivateKey(buffer, nullptr, nullptr, nullptr);
+    EVP_MD_CTX* context = EVP_MD_CTX_new();
+    Bytes signature(64);
+    std::size_t size = signature.size();
+    EXPECT_EQ(EVP_DigestSignInit(context, nullptr, nullptr, nullptr, key), 1);
+    EXPECT_EQ(EVP_DigestSign(context, signature.data(), &size, message.data(), message.size()), 1);
+    EVP_MD_CTX_free(context);
+    EVP_PKEY_free(key);
+    BIO_free(buffer);
+    return signature;
+}
 
 class ModulesTest : public World {
 protected:
@@ -51,21 +68,42 @@ TEST_F(ModulesTest, OnlyThePublishersSignatureOverNameAndBytesPasses) {
     const Bytes code = ReadFile(Library("protocol"));
     Bytes changed = file;
     changed[1000] ^= 1;
-
-    EXPECT_FALSE(SignedModule::Verify("Hotfix_dll", file));
-    for (const Bytes& bad :
-         {changed, code, Bytes(), SignModule("PBStruct_dll", code, PublisherKeys::Generate().privateKey)}) {
-        EXPECT_FALSE(SignedModule::Verify("PBStruct_dll", bad));
+    const std::pair<Bytes, std::string> refused[] = {
+        {changed, "it was changed after it was signed"},
+        {code, "it carries no signature"},
+        {Bytes(), "it carries no signature"},
+        {SignModule("PBStruct_dll", code, PublisherKeys::Generate().privateKey), "it is signed with another key"},
+        {SignModule("Hotfix_dll", code, ReadTextFile(secret)), "it was signed as Hotfix_dll"},
+    };
+    for (const auto& [bad, refusal] : refused) {
+        const ModuleCheck checked = SignedModule::Check("PBStruct_dll", bad);
+        EXPECT_FALSE(checked.module);
+        EXPECT_EQ(checked.refusal, refusal);
     }
     const auto accepted = SignedModule::Verify("PBStruct_dll", file);
     ASSERT_TRUE(accepted);
+    EXPECT_TRUE(std::ranges::equal(accepted->Code(), code));
     EXPECT_FALSE(log.Has("protocol runs"));
     EXPECT_EQ(Modules::Load(*accepted).name, "PBStruct");
     EXPECT_TRUE(log.Has("protocol runs"));
 
     data.Write(kPublisherKeyFile, "");
-    EXPECT_FALSE(SignedModule::Verify("PBStruct_dll", file));
-    EXPECT_TRUE(log.Has("publisher.pub"));
+    EXPECT_EQ(SignedModule::Check("PBStruct_dll", file).refusal, "there is no usable key in publisher.pub");
+    EXPECT_TRUE(log.Has("No module can be checked without the key in publisher.pub"));
+}
+
+TEST_F(ModulesTest, AFileSignedBeforeSignaturesNamedTheirKeyStillPasses) {
+    // Such a file is the code and a signature over the name and the code, with nothing between them.
+    const Bytes code = ReadFile(Library("protocol"));
+    Bytes message = ToBytes("kavel-module 12 PBStruct_dll");
+    message.insert(message.end(), code.begin(), code.end());
+    Bytes earlier = code;
+    const Bytes signature = SignDetached(message, ReadTextFile(secret));
+    earlier.insert(earlier.end(), signature.begin(), signature.end());
+
+    const auto accepted = SignedModule::Verify("PBStruct_dll", earlier);
+    ASSERT_TRUE(accepted);
+    EXPECT_TRUE(std::ranges::equal(accepted->Code(), code));
 }
 
 TEST_F(ModulesTest, ThePrivateKeyIsKeptSecretAndNeverReplaced) {

@@ -11,10 +11,10 @@ std::string TaskHelper::ModuleName;
 
 Task<> TaskHelper::WithWatch(std::string, std::function<Task<>()> task) { co_await task(); }
 
-Task<> TaskHelper::StartTask(std::function<void(float)> progress) {
+Task<> TaskHelper::StartTask(std::function<void(float)> progress, CancellationToken token) {
     const ScopedSubscription listening = TaskManager::Instance().OnProgress.Subscribe(std::move(progress));
     try {
-        co_await TaskManager::Instance().ExecuteAsync();
+        co_await TaskManager::Instance().ExecuteAsync(token);
     } catch (const CancelledError&) {
         Log::Startup().E("Task Cancelled");
     }

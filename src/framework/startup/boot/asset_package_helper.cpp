@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/async/cancellable.h"
 #include "engine/async/main_loop.h"
 #include "engine/base/application.h"
 #include "engine/base/files.h"
@@ -24,6 +25,8 @@ using PackagePtr = std::shared_ptr<Package>;
 
 struct State {
     PackagePtr inner, main, assembly, db;
+    /// Cancelled by `Destroy`: the loaders of the packages that it destroys end then.
+    CancellationSource life;
     std::string downloadUrl = Format("{0}/{1}", Application::Host().streamingAssetsPath, Packages::kDefaultFolderName);
 };
 
@@ -66,28 +69,33 @@ void NoteLocalVersion(const Package& package) {
     Mark("PackageValid", "END", package);
 }
 
+// Each step ends with a `CancelledError`, and logs nothing more, once its package is destroyed.
+
 /// Waits for the user to close the message box; then the next attempt begins.
-Task<> AskToRetry(PackagePtr package, std::string textId) {
-    co_await Bootstrap::ShowTip(RuntimeInfo::GetLanguageByLandId(textId));
+Task<> AskToRetry(PackagePtr package, std::string textId, CancellationToken token) {
+    co_await Bootstrap::ShowTip(RuntimeInfo::GetLanguageByLandId(textId), {}, token);
     NoteLocalVersion(*package);
 }
 
-Task<> InitPackage(PackagePtr package) {
+Task<> InitPackage(PackagePtr package, CancellationToken token) {
     while (true) {
         Mark("STEP_PACKAGE_INIT", "START", *package);
-        co_await package->Initialize(ParametersFor(package->Name(), GameEntry::Instance()->EPlayMode));
+        co_await WithCancellation(package->Initialize(ParametersFor(package->Name(), GameEntry::Instance()->EPlayMode)),
+                                  token);
         if (package->InitializeStatus() == OperationStatus::Succeeded) break;
         Log::Pack().E("Init package fail: " + package->Name());
         co_await NextFrame();  // However quickly it fails, the client goes on drawing.
+        token.ThrowIfCancelled();
     }
     Mark("STEP_PACKAGE_INIT", "END", *package);
 }
 
 /// The version to use: the server's, capped if it is a whole number.
-Task<std::string> CheckVersion(PackagePtr package, int maxVersion) {
+Task<std::string> CheckVersion(PackagePtr package, int maxVersion, CancellationToken token) {
     while (true) {
         Mark("STEP_PACKAGE_CHECK_VERSION", "START", *package);
-        const PackageResult result = co_await package->RequestVersion(true, kRequestTimeoutSeconds);
+        const PackageResult result =
+            co_await WithCancellation(package->RequestVersion(true, kRequestTimeoutSeconds), token);
         if (result.Succeeded()) {
             Log::Pack().I("load package [" + package->Name() + "] update version: " + result.version);
             Mark("STEP_PACKAGE_CHECK_VERSION", "END", *package);
@@ -96,25 +104,28 @@ Task<std::string> CheckVersion(PackagePtr package, int maxVersion) {
         }
         Log::Pack().E("load package update version fail: " + package->Name());
         Log::Pack().E("load package update version fail error: " + result.error);
-        co_await AskToRetry(package, "common_code_220");
+        co_await AskToRetry(package, "common_code_220", token);
     }
 }
 
-Task<> CheckManifest(PackagePtr package, std::string version) {
+Task<> CheckManifest(PackagePtr package, std::string version, CancellationToken token) {
     while (true) {
         Mark("STEP_PACKAGE_CHECK_MANIFEST", "START", *package);
-        if ((co_await package->UpdateManifest(version, kRequestTimeoutSeconds)).Succeeded()) break;
+        if ((co_await WithCancellation(package->UpdateManifest(version, kRequestTimeoutSeconds), token)).Succeeded()) {
+            break;
+        }
         Log::Pack().E("load package update manifest fail: " + package->Name());
-        co_await AskToRetry(package, "common_code_221");
+        co_await AskToRetry(package, "common_code_221", token);
     }
     Mark("STEP_PACKAGE_CHECK_MANIFEST", "END", *package);
 }
 
 Task<PackagePtr> LoadPackage(PackagePtr package, int maxVersion) {
-    co_await InitPackage(package);
+    const CancellationToken token = Immortal<State>().life.Token();
+    co_await InitPackage(package, token);
     NoteLocalVersion(*package);
-    const std::string version = co_await CheckVersion(package, maxVersion);
-    co_await CheckManifest(package, version);
+    const std::string version = co_await CheckVersion(package, maxVersion, token);
+    co_await CheckManifest(package, version, token);
     co_return package;
 }
 
@@ -135,7 +146,10 @@ void Initialize() {
     Packages::SetTimeSlice(kTimeSliceMilliseconds);
 }
 
-void Destroy() { Packages::Destroy(); }
+void Destroy() {
+    std::exchange(Immortal<State>().life, CancellationSource()).Cancel();
+    Packages::Destroy();
+}
 
 Task<> LoadInnerPackage() {
     const Stopwatch watch;

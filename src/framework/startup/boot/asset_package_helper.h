@@ -48,9 +48,12 @@ void SetDownloadURL(std::string url);
 
 /// Does nothing the second time.
 void Initialize();
+/// Also ends the loaders that are running, at once and with a `CancelledError`: their message boxes go, and they log
+/// nothing more.
 void Destroy();
 
-/// A loader ends only when its package is ready: after a failed request it asks the user, and tries again.
+/// A loader ends only when its package is ready, or is destroyed: after a failed request it asks the user, and tries
+/// again.
 /// "inner", and later "main", becomes the default package.
 Engine::Task<> LoadInnerPackage();
 Engine::Task<> LoadMainPackage();

@@ -1,6 +1,7 @@
 #include "framework/startup/boot/boot_screens.h"
 
 #include "engine/animation/tweens/object_tweens.h"
+#include "engine/async/cancellable.h"
 #include "engine/async/main_loop.h"
 #include "engine/scene/template.h"
 #include "framework/core/utils/utility.h"
@@ -26,9 +27,13 @@ Ref<SceneObject> symbolTextInitor;
 Ref<SceneObject> netwait;
 int netwaitRemovals = 0;
 
-Task<Ref<SceneObject>> LoadContentObject(std::string name, Ref<Transform> parent) {
+Task<Ref<SceneObject>> LoadContentObject(std::string name, Ref<Transform> parent, CancellationToken token = {}) {
     const AssetHandle handle = co_await AssetPackageHelper::LoadInnerAssetAsync<Template>(name, 0);
     if (!handle) throw InvalidOperationError("There is no inner package to load " + name + " from");
+    if (token.IsCancelled()) {  // Its package may be gone, and what it wanted it for, too.
+        handle.Release();
+        throw CancelledError();
+    }
     const auto content = handle.Asset<Template>();
     if (!content || !parent) {
         Log::Startup().E(
@@ -85,10 +90,15 @@ Task<bool> LoadSymbolObject() {
 
 Ref<Loading> LoadingComponent() { return loading; }
 
-Task<> ShowTip(std::string tip, Ref<GameEntry> gameEntry) {
+Task<> ShowTip(std::string tip, Ref<GameEntry> gameEntry, CancellationToken token) {
     if (!gameEntry) gameEntry = GameEntry::Instance();
-    const auto box = co_await LoadContentObject(GlobalConfig::MessageContentObjectName, gameEntry->MessageSlot);
-    co_await box->GetComponent<utils::MessageBoxDialog>()->Tip(tip);
+    const auto box = co_await LoadContentObject(GlobalConfig::MessageContentObjectName, gameEntry->MessageSlot, token);
+    try {
+        co_await WithCancellation(box->GetComponent<utils::MessageBoxDialog>()->Tip(tip), token);
+    } catch (const CancelledError&) {
+        Utility::DestroyObject(box, true);  // Nobody waits for a tap on it any more.
+        throw;
+    }
     Utility::DestroyObject(box);
 }
 

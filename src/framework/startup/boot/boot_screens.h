@@ -13,8 +13,9 @@ namespace Framework::Bootstrap {
 /// The loading screen, while there is one.
 Engine::Ref<Loading> LoadingComponent();
 
-/// Shows a message box of its own, and ends when the user has closed it.
-Engine::Task<> ShowTip(std::string tip, Engine::Ref<GameEntry> gameEntry = {});
+/// Shows a message box of its own, and ends when the user has closed it. Once `token` is cancelled, the box goes, and
+/// the wait ends with a `CancelledError`.
+Engine::Task<> ShowTip(std::string tip, Engine::Ref<GameEntry> gameEntry = {}, Engine::CancellationToken token = {});
 
 /// Loads the object that sets up the symbols of rich text, once for each start. `completion` learns whether this call
 /// was the one.

@@ -1,5 +1,6 @@
 #include "framework/startup/boot/bootstrap.h"
 
+#include "engine/async/cancellable.h"
 #include "engine/base/application.h"
 #include "engine/base/immortal.h"
 #include "engine/scene/resources.h"
@@ -22,6 +23,8 @@ namespace {
 struct State {
     Ref<GameEntry> gameEntry;
     const Module* hotfixAssembly = nullptr;  ///< From the last task to the entry call.
+    /// Cancelled by a restart: what is left of this start then ends quietly, its batch with it.
+    CancellationSource start;
     /// Ends the wait for the loading screen. The batch's own token won't do: it is cancelled at a good end too.
     CancellationSource giveUp;
     ScopedSubscription unobservedFailures;
@@ -49,7 +52,7 @@ void LoadDebugTool(const GameEntry& gameEntry) {
 }
 
 /// Asks until there is an answer; the user starts each retry.
-Task<> LoadChannelVersion(Ref<GameEntry> gameEntry) {
+Task<> LoadChannelVersion(Ref<GameEntry> gameEntry, CancellationToken token) {
     Log::Startup().I("Bootstrap.LoadChannelVersion");
     SdkProxy::TrackEvent(SdkProxy::EvtFetchVersion);
     if (!co_await FrameworkLanguageManager::Instance()->LoadLanguageConfig()) {
@@ -57,66 +60,83 @@ Task<> LoadChannelVersion(Ref<GameEntry> gameEntry) {
     }
     while (true) {
         Detail::TryShowNetWait().Forget();
-        const RuntimeInfo::ErrorType error = co_await RuntimeInfo::GetChannelVersionWithErrorCode();
+        const RuntimeInfo::ErrorType error =
+            co_await WithCancellation(RuntimeInfo::GetChannelVersionWithErrorCode(), token);
         TryDestroyNetWait();
         if (error == RuntimeInfo::ErrorType::NONE) break;
         const std::string tip =
             error == RuntimeInfo::ErrorType::NETWORK
                 ? RuntimeInfo::GetLanguageByLandId("common_code_211")
                 : Format("{0}({1})", RuntimeInfo::GetLanguageByLandId("common_code_212"), Utility::AppVersion());
-        co_await ShowTip(tip, gameEntry);
+        co_await ShowTip(tip, gameEntry, token);
     }
     SdkProxy::SetRechargeUrl(RuntimeInfo::RequireChannelVersion().rechargeCbUrl);
     Log::Startup().I("LOADTIME|Bootstrap.LoadChannelVersion");
 }
 
-Task<> OnTaskLoadPlatformConfig() { co_await RuntimeInfo::LoadPlatformConfig(); }
-Task<> OnTaskShowSplash() { return Detail::TryShowSplash(Run().gameEntry); }
+Task<> OnTaskLoadInnerPackage(CancellationToken) { return AssetPackageHelper::LoadInnerPackage(); }
+Task<> OnTaskLoadPlatformConfig(CancellationToken) { co_await RuntimeInfo::LoadPlatformConfig(); }
+Task<> OnTaskShowSplash(CancellationToken) { return Detail::TryShowSplash(Run().gameEntry); }
 
-Task<> OnTaskLoadChannelVersion() {
-    co_await LoadChannelVersion(Run().gameEntry);
+Task<> OnTaskLoadChannelVersion(CancellationToken token) {
+    co_await LoadChannelVersion(Run().gameEntry, token);
     SdkProxy::TrackEvent(SdkProxy::EvtInitVersion);
     AssetPackageHelper::SetDownloadURL(RuntimeInfo::RequireChannelVersion().assetUrl);
 }
 
-Task<> OnTaskShowLoading() { co_return Detail::ReplaceSplashWithLoading(Run().giveUp.Token()).Forget(); }
-Task<> OnTaskLoadAssemblyAsDll() { Run().hotfixAssembly = co_await Detail::LoadAssemblyAsDll(); }
+Task<> OnTaskShowLoading(CancellationToken) {
+    co_return Detail::ReplaceSplashWithLoading(Run().giveUp.Token()).Forget();
+}
+// The package loaders end by themselves when a restart destroys their packages.
+Task<> OnTaskLoadMainAssetPackageVersion(CancellationToken) { return AssetPackageHelper::LoadMainPackage(); }
+Task<> OnTaskLoadDBAssetPackageVersion(CancellationToken) { return AssetPackageHelper::LoadDBPackage(); }
+Task<> OnTaskLoadAssemblyAssetPackageVersion(CancellationToken) { return AssetPackageHelper::LoadAssemblyPackage(); }
+
+Task<> OnTaskLoadAssemblyAsDll(CancellationToken token) {
+    const Module* module = co_await Detail::LoadAssemblyAsDll();
+    token.ThrowIfCancelled();  // The module is not that of the start that runs now.
+    Run().hotfixAssembly = module;
+}
 
 struct BootTask {
     const char* name;
     const char* watch;
-    Task<> (*body)();
+    Task<> (*body)(CancellationToken);
 };
 
 /// The groups run one after another, and the tasks of a group together.
 const std::vector<std::vector<BootTask>> kGroups = {
-    {{"加载内置资源包", "OnTaskLoadInnerPackage", AssetPackageHelper::LoadInnerPackage},
+    {{"加载内置资源包", "OnTaskLoadInnerPackage", OnTaskLoadInnerPackage},
      {"加载cfg配置", "OnTaskLoadPlatformConfig", OnTaskLoadPlatformConfig}},
     {{"显示启动页", "OnTaskShowSplash", OnTaskShowSplash},
      {"获取渠道版本", "OnTaskLoadChannelVersion", OnTaskLoadChannelVersion}},
     {{"显示加载页", "OnTaskShowLoading", OnTaskShowLoading},
-     {"加载主资源包", "OnTaskLoadMainAssetPackageVersion", AssetPackageHelper::LoadMainPackage},
-     {"加载配置资源包", "OnTaskLoadDBAssetPackageVersion", AssetPackageHelper::LoadDBPackage},
-     {"加载dll资源包", "OnTaskLoadAssemblyAssetPackageVersion", AssetPackageHelper::LoadAssemblyPackage}},
+     {"加载主资源包", "OnTaskLoadMainAssetPackageVersion", OnTaskLoadMainAssetPackageVersion},
+     {"加载配置资源包", "OnTaskLoadDBAssetPackageVersion", OnTaskLoadDBAssetPackageVersion},
+     {"加载dll资源包", "OnTaskLoadAssemblyAssetPackageVersion", OnTaskLoadAssemblyAssetPackageVersion}},
     {{"加载dll", "OnTaskLoadAssemblyAsDll", OnTaskLoadAssemblyAsDll}},
 };
 
-Task<> RunBatch() {
+Task<> RunBatch(CancellationToken start) {
     TaskManager& manager = TaskManager::Instance();
     manager.Reset();
     for (const auto& tasks : kGroups) {
         TaskManager::TaskGroup group(false);
         for (const BootTask& task : tasks) {
             group.AddTask(
-                task.name, [task](auto, auto) { return TaskHelper::WithWatch(task.watch, task.body); }, true, 1);
+                task.name,
+                [task](auto, CancellationToken token) {
+                    return TaskHelper::WithWatch(task.watch, [task, token] { return task.body(token); });
+                },
+                true, 1);
         }
         manager.AddTask(group);
     }
     Run().hotfixAssembly = nullptr;
-    Run().giveUp = CancellationSource();
+    Run().giveUp = CancellationSource(start);
     const ScopedSubscription failing = manager.OnError.Subscribe([](const auto&) { Run().giveUp.Cancel(); });
-    co_await TaskHelper::StartTask(Detail::OnProgressChanged);
-    manager.Reset();
+    co_await TaskHelper::StartTask(Detail::OnProgressChanged, start);
+    if (!start.IsCancelled()) manager.Reset();  // Else the manager is the next start's already.
 }
 
 void CallEntryPoint() {
@@ -135,10 +155,11 @@ void CallEntryPoint() {
 
 Task<> StartupAsync(Ref<GameEntry> gameEntry) {
     Run().gameEntry = gameEntry;
+    const CancellationToken start = (Run().start = CancellationSource()).Token();
     AssetPackageHelper::Initialize();
     TaskHelper::ModuleName = "Bootstrap";
-    co_await TaskHelper::WithWatch("ALL_TASK", RunBatch);
-    CallEntryPoint();
+    co_await TaskHelper::WithWatch("ALL_TASK", [start] { return RunBatch(start); });
+    if (!start.IsCancelled()) CallEntryPoint();
 }
 
 }  // namespace
@@ -159,7 +180,7 @@ void Startup(Ref<GameEntry> gameEntry) { StartupAsync(gameEntry).Forget(); }
 
 void ReStart(Ref<GameEntry> gameEntry) {
     Log::Startup().I("Bootstrap.ReStart()");
-    Run().giveUp.Cancel();
+    Run().start.Cancel();
     Detail::DestroyScreens();
     AssetPackageHelper::Destroy();
     Startup(gameEntry);

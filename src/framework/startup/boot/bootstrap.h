@@ -13,7 +13,8 @@ void Init(Engine::Ref<GameEntry> gameEntry);
 /// "Start hotfix fail", and leaves the failure to the engine as unhandled.
 void Startup(Engine::Ref<GameEntry> gameEntry);
 
-/// Tears down the boot screens and the packages, and runs the start-up again.
+/// Tears down the boot screens and the packages, and runs the start-up again. A start that is still running ends
+/// quietly: its message boxes go, and nothing of it retries or logs any more.
 void ReStart(Engine::Ref<GameEntry> gameEntry);
 
 }  // namespace Framework::Bootstrap

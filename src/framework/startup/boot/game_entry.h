@@ -30,7 +30,7 @@ public:
                  ReloadPackEditorFileList, LoadingSlot, SplashSlot, MessageSlot, NetWaitSlot)
 
     Engine::Ref<Loading> LoadingComponent() const;
-    /// Runs the start-up again. For use once it has ended.
+    /// Runs the start-up again. A start that is still loading its packages ends quietly.
     void ReStart();
 
 private:

@@ -28,12 +28,17 @@ std::shared_ptr<TextAsset> FindDllAsset(const AllAssetsHandle& allAssetsHandle, 
     return nullptr;
 }
 
+/// The file is checked against the name that it was found under, which is the one that it was signed for.
 std::optional<SignedModule> FindSignedModule(const AllAssetsHandle& allAssetsHandle, std::string_view basename) {
     const auto file = FindDllAsset(allAssetsHandle, basename);
     if (!file) return std::nullopt;
-    auto code = SignedModule::Verify(basename, file->GetBytes());
-    if (!code) Log::Startup().D("Bootstrap FindDllAsset fail(signature)|{0}", basename);
-    return code;
+    ModuleCheck checked = SignedModule::Check(file->Name(), file->GetBytes());
+    if (!checked.module) {
+        Log::Startup().D("Bootstrap FindDllAsset fail(signature)|{0}", basename);
+        // The publisher has to see at once why the game logic does not start.
+        Log::Startup().W("Bootstrap refuses the module {0}: {1}", file->Name(), checked.refusal);
+    }
+    return std::move(checked.module);
 }
 
 Task<const Module*> LoadOtherAssembly() {

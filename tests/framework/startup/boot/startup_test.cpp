@@ -129,17 +129,23 @@ TEST_F(Startup, AFailedInitialisationTakesAFrameAnAttemptAndNeedsNoUser) {
     StepUntilLogged("started Hotfix1");
 }
 
-class Tampering : public BootFixture, public testing::WithParamInterface<std::string> {};
+struct TamperCase {
+    const char* name;
+    const char* warning;  ///< Of the refused module; none when it is missing.
+};
+class Tampering : public BootFixture, public testing::WithParamInterface<TamperCase> {};
 
-TEST_P(Tampering, EndsTheStartWithNoModuleCodeRun) {
+TEST_P(Tampering, EndsTheStartWithNoModuleCodeRunAndSaysWhy) {
+    const std::string tampering = GetParam().name;
     ModuleFiles files = Modules();
     Bytes& logic = files["Hotfix_dll"];
     const Bytes code = ReadFile(Library("Hotfix1"));
-    if (GetParam() == "ChangedByte") logic[logic.size() / 2] ^= 1;
-    if (GetParam() == "NoSignature") logic = code;
-    if (GetParam() == "AnotherKey") logic = SignModule("Hotfix_dll", code, PublisherKeys::Generate().privateKey);
-    if (GetParam() == "Swapped") std::swap(logic, files["Database_dll"]);
-    if (GetParam() == "Missing") files.erase("PBStruct_dll");
+    if (tampering == "ChangedByte") logic[logic.size() / 2] ^= 1;
+    if (tampering == "NoSignature") logic = code;
+    if (tampering == "AnotherKey") logic = SignModule("Hotfix_dll", code, PublisherKeys::Generate().privateKey);
+    if (tampering == "Swapped") std::swap(logic, files["Database_dll"]);
+    if (tampering == "Missing") files.erase("PBStruct_dll");
+    if (tampering == "SignedInAnotherCase") logic = Deployment::Signed("hotfix_dll", Library("Hotfix1"));
     deployment.PublishModules("27", files);
 
     Time::SetScale(0);
@@ -150,11 +156,36 @@ TEST_P(Tampering, EndsTheStartWithNoModuleCodeRun) {
     EXPECT_THAT(log.Errors(), Contains(HasSubstr("Start hotfix fail")));
     EXPECT_EQ(TakeUnhandled(), 1);
     EXPECT_FALSE(log.Has("module code runs") || deployment.HasReported("init_loading"));
+    std::vector<std::string> warnings;
+    std::ranges::copy_if(log.Texts(), std::back_inserter(warnings), [](const std::string& text) {
+        return text.find("-W-STARTUP]#: Bootstrap refuses") != text.npos;
+    });
+    if (GetParam().warning == nullptr) {
+        EXPECT_THAT(warnings, IsEmpty());
+    } else {
+        EXPECT_THAT(warnings, Contains(HasSubstr(GetParam().warning)));
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Startup, Tampering,
-                         testing::Values("ChangedByte", "NoSignature", "AnotherKey", "Swapped", "Missing"),
-                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(
+    Startup, Tampering,
+    testing::Values(TamperCase{"ChangedByte", "the module Hotfix_dll: it was changed after it was signed"},
+                    TamperCase{"NoSignature", "the module Hotfix_dll: it carries no signature"},
+                    TamperCase{"AnotherKey", "the module Hotfix_dll: it is signed with another key"},
+                    TamperCase{"Swapped", "the module Hotfix_dll: it was signed as Database_dll"},
+                    TamperCase{"SignedInAnotherCase", "the module Hotfix_dll: it was signed as hotfix_dll"},
+                    TamperCase{"Missing", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Startup, AModuleFoundUnderAnotherCaseLoadsWhenSignedUnderThatName) {
+    ModuleFiles files = Modules();
+    files.erase("PBStruct_dll");
+    files["pbstruct_dll"] = Deployment::Signed("pbstruct_dll", Library("PBStruct"));
+    deployment.PublishModules("27", files);
+    Boot();
+    EXPECT_THAT(log.Errors(), IsEmpty());
+    EXPECT_FALSE(log.Has("Bootstrap refuses"));
+}
 
 TEST_F(Startup, AnUnreadableConfigStopsTheBatchAtTheSplash) {
     data.Write("cfg.txt", R"({"sub_channel_id": "many"})");
@@ -176,6 +207,57 @@ TEST_F(Startup, ARestartRunsNewlyPublishedGameLogic) {
     EXPECT_FALSE(oldHandle.IsValid() || Await(oldPackage->RequestVersion()).Succeeded());
     oldHandle.Release();
     StepUntilLogged("started Hotfix2");
+}
+
+/// A restart while the earlier start is stuck in its package steps: that start must leave nothing behind.
+class RestartWhileStuck : public BootFixture {
+protected:
+    /// `stuckLine` is logged by each retry of the stuck step, and `firstStartLines` times by a first start.
+    void RestartAndExpectAFirstStart(const std::string& stuckLine, int firstStartLines = 0) {
+        const int stuckLines = log.Count(stuckLine);
+        GameEntry::Instance()->ReStart();
+        EXPECT_TRUE(Dialogs().empty());
+        bool sawDialog = false;
+        StepUntil([&] {
+            sawDialog = sawDialog || !Dialogs().empty();
+            return log.Has("started Hotfix1");
+        });
+        StepSeconds(0.5);
+        EXPECT_FALSE(sawDialog);
+        EXPECT_EQ(log.Count(stuckLine), stuckLines + firstStartLines);
+        EXPECT_EQ(log.Count("started Hotfix1"), 1);
+        EXPECT_EQ(log.Count("Bootstrap.LoadInnerPackage|LoadPackage end"), 1 + innerLoadsBefore);
+        EXPECT_FALSE(log.Has("Task Cancelled") || log.Has("Start hotfix fail") || log.Has("Cannot reset"));
+        EXPECT_EQ(TakeUnhandled(), 0);
+    }
+
+    int innerLoadsBefore = 0;
+};
+
+TEST_F(RestartWhileStuck, OnTheManifestsRetryDialog) {
+    deployment.server.On("/db_27.manifest", {.body = "{"});
+    deployment.StartClient();
+    EXPECT_THAT(AwaitDialog(), HasSubstr("更新资源清单失败"));
+    deployment.server.Forget("/db_27.manifest");
+    innerLoadsBefore = 1;
+    RestartAndExpectAFirstStart("load package update manifest fail: db");
+}
+
+TEST_F(RestartWhileStuck, OnTheChannelVersionsRetryDialog) {
+    deployment.server.On(Deployment::kQueryPath, {.body = "dropped", .cutAfter = 0});
+    deployment.StartClient();
+    EXPECT_THAT(AwaitDialog(), HasSubstr("网络连接失败"));
+    deployment.server.On(Deployment::kQueryPath, deployment.ChannelReply());
+    innerLoadsBefore = 1;
+    RestartAndExpectAFirstStart("ChannelVersion url:", 1);
+}
+
+TEST_F(RestartWhileStuck, OnAFailingInitialisation) {
+    deployment.StartClient();
+    GameEntry::Instance()->EPlayMode = PackagePlayMode::EditorSimulate;  // There is no list of files to simulate.
+    StepUntilLogged("Init package fail: inner", 3);
+    GameEntry::Instance()->EPlayMode = PackagePlayMode::Host;
+    RestartAndExpectAFirstStart("Init package fail: inner");
 }
 
 TEST_F(Startup, AWarmStartFetchesOnlyTheBundleOfAChangedAsset) {
