@@ -122,10 +122,6 @@ ModuleCheck SignedModule::Check(std::string_view name, ByteView file) {
     return {SignedModule(name, signer ? signer->code : signedPart), {}};
 }
 
-std::optional<SignedModule> SignedModule::Verify(std::string_view name, ByteView file) {
-    return Check(name, file).module;
-}
-
 PublisherKeys PublisherKeys::Generate() {
     const Key key(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"), EVP_PKEY_free);
     return {

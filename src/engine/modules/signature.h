@@ -20,8 +20,6 @@ public:
     /// `file` is what `SignModule` made for `name`. It passes only if the publisher whose key ships with the
     /// application signed it for that very name. Without a usable key nothing passes, and the console says why.
     static ModuleCheck Check(std::string_view name, ByteView file);
-    /// `Check` without the reason.
-    static std::optional<SignedModule> Verify(std::string_view name, ByteView file);
 
     const std::string& Name() const { return name_; }
     ByteView Code() const { return code_; }

@@ -39,7 +39,7 @@ protected:
         return Format("{0}/{1}/libtest_{2}.so", MODULE_FOLDER, build, name);
     }
     const Module& LoadCode(ByteView code) {
-        return Modules::Load(SignedModule::Verify("x", SignModule("x", code, ReadTextFile(secret))).value());
+        return Modules::Load(SignedModule::Check("x", SignModule("x", code, ReadTextFile(secret))).module.value());
     }
     const Module& Load(const std::string& name, int build = 1) { return LoadCode(ReadFile(Library(name, build))); }
     const ModuleType& LoadGame(int build = 1) {
@@ -80,7 +80,7 @@ TEST_F(ModulesTest, OnlyThePublishersSignatureOverNameAndBytesPasses) {
         EXPECT_FALSE(checked.module);
         EXPECT_EQ(checked.refusal, refusal);
     }
-    const auto accepted = SignedModule::Verify("PBStruct_dll", file);
+    const auto accepted = SignedModule::Check("PBStruct_dll", file).module;
     ASSERT_TRUE(accepted);
     EXPECT_TRUE(std::ranges::equal(accepted->Code(), code));
     EXPECT_FALSE(log.Has("protocol runs"));
@@ -101,7 +101,7 @@ TEST_F(ModulesTest, AFileSignedBeforeSignaturesNamedTheirKeyStillPasses) {
     const Bytes signature = SignDetached(message, ReadTextFile(secret));
     earlier.insert(earlier.end(), signature.begin(), signature.end());
 
-    const auto accepted = SignedModule::Verify("PBStruct_dll", earlier);
+    const auto accepted = SignedModule::Check("PBStruct_dll", earlier).module;
     ASSERT_TRUE(accepted);
     EXPECT_TRUE(std::ranges::equal(accepted->Code(), code));
 }
