@@ -51,15 +51,24 @@ FieldValue ReadOne(const pb::Message& message, const pb::FieldDescriptor& field)
     const pb::Reflection& reflection = *message.GetReflection();
     using enum pb::FieldDescriptor::CppType;
     switch (field.cpp_type()) {
-        case CPPTYPE_INT32: return {std::int64_t{reflection.GetInt32(message, &field)}};
-        case CPPTYPE_INT64: return {std::int64_t{reflection.GetInt64(message, &field)}};
-        case CPPTYPE_UINT32: return {std::uint64_t{reflection.GetUInt32(message, &field)}};
-        case CPPTYPE_UINT64: return {std::uint64_t{reflection.GetUInt64(message, &field)}};
-        case CPPTYPE_FLOAT: return {reflection.GetFloat(message, &field)};
-        case CPPTYPE_DOUBLE: return {reflection.GetDouble(message, &field)};
-        case CPPTYPE_BOOL: return {reflection.GetBool(message, &field)};
-        case CPPTYPE_ENUM: return ReadEnum(field, reflection.GetEnumValue(message, &field));
-        case CPPTYPE_STRING: return {reflection.GetString(message, &field)};
+        case CPPTYPE_INT32:
+            return {std::int64_t{reflection.GetInt32(message, &field)}};
+        case CPPTYPE_INT64:
+            return {std::int64_t{reflection.GetInt64(message, &field)}};
+        case CPPTYPE_UINT32:
+            return {std::uint64_t{reflection.GetUInt32(message, &field)}};
+        case CPPTYPE_UINT64:
+            return {std::uint64_t{reflection.GetUInt64(message, &field)}};
+        case CPPTYPE_FLOAT:
+            return {reflection.GetFloat(message, &field)};
+        case CPPTYPE_DOUBLE:
+            return {reflection.GetDouble(message, &field)};
+        case CPPTYPE_BOOL:
+            return {reflection.GetBool(message, &field)};
+        case CPPTYPE_ENUM:
+            return ReadEnum(field, reflection.GetEnumValue(message, &field));
+        case CPPTYPE_STRING:
+            return {reflection.GetString(message, &field)};
         case CPPTYPE_MESSAGE:
             if (!reflection.HasField(message, &field)) return {};
             return Read(reflection.GetMessage(message, &field));
@@ -71,16 +80,26 @@ FieldValue ReadAt(const pb::Message& message, const pb::FieldDescriptor& field, 
     const pb::Reflection& reflection = *message.GetReflection();
     using enum pb::FieldDescriptor::CppType;
     switch (field.cpp_type()) {
-        case CPPTYPE_INT32: return {std::int64_t{reflection.GetRepeatedInt32(message, &field, index)}};
-        case CPPTYPE_INT64: return {std::int64_t{reflection.GetRepeatedInt64(message, &field, index)}};
-        case CPPTYPE_UINT32: return {std::uint64_t{reflection.GetRepeatedUInt32(message, &field, index)}};
-        case CPPTYPE_UINT64: return {std::uint64_t{reflection.GetRepeatedUInt64(message, &field, index)}};
-        case CPPTYPE_FLOAT: return {reflection.GetRepeatedFloat(message, &field, index)};
-        case CPPTYPE_DOUBLE: return {reflection.GetRepeatedDouble(message, &field, index)};
-        case CPPTYPE_BOOL: return {reflection.GetRepeatedBool(message, &field, index)};
-        case CPPTYPE_ENUM: return ReadEnum(field, reflection.GetRepeatedEnumValue(message, &field, index));
-        case CPPTYPE_STRING: return {reflection.GetRepeatedString(message, &field, index)};
-        case CPPTYPE_MESSAGE: return Read(reflection.GetRepeatedMessage(message, &field, index));
+        case CPPTYPE_INT32:
+            return {std::int64_t{reflection.GetRepeatedInt32(message, &field, index)}};
+        case CPPTYPE_INT64:
+            return {std::int64_t{reflection.GetRepeatedInt64(message, &field, index)}};
+        case CPPTYPE_UINT32:
+            return {std::uint64_t{reflection.GetRepeatedUInt32(message, &field, index)}};
+        case CPPTYPE_UINT64:
+            return {std::uint64_t{reflection.GetRepeatedUInt64(message, &field, index)}};
+        case CPPTYPE_FLOAT:
+            return {reflection.GetRepeatedFloat(message, &field, index)};
+        case CPPTYPE_DOUBLE:
+            return {reflection.GetRepeatedDouble(message, &field, index)};
+        case CPPTYPE_BOOL:
+            return {reflection.GetRepeatedBool(message, &field, index)};
+        case CPPTYPE_ENUM:
+            return ReadEnum(field, reflection.GetRepeatedEnumValue(message, &field, index));
+        case CPPTYPE_STRING:
+            return {reflection.GetRepeatedString(message, &field, index)};
+        case CPPTYPE_MESSAGE:
+            return Read(reflection.GetRepeatedMessage(message, &field, index));
     }
     return {};
 }

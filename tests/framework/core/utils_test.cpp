@@ -1,13 +1,13 @@
 #include <map>
 #include <sstream>
 
+#include "bare.pb.h"
 #include "engine/base/application.h"
 #include "engine/net/proto.h"
 #include "framework/core/utils/byte_helper.h"
 #include "framework/core/utils/dumper.h"
 #include "framework/core/utils/path_helper.h"
 #include "framework/core/utils/utility.h"
-#include "bare.pb.h"
 #include "sample.pb.h"
 #include "support/world.h"
 #include "team.pb.h"
