@@ -4,4 +4,5 @@ install(TARGETS kavel_player kavel-pack DESTINATION bin)
 install(TARGETS kavel EXPORT KavelTargets LIBRARY DESTINATION lib INCLUDES DESTINATION include/kavel)
 install(DIRECTORY src/ DESTINATION include/kavel FILES_MATCHING PATTERN *.h PATTERN desktop EXCLUDE)
 install(EXPORT KavelTargets DESTINATION lib/cmake/Kavel)
-install(FILES cmake/KavelConfig.cmake cmake/modules.cmake cmake/module_soname.cmake DESTINATION lib/cmake/Kavel)
+install(FILES cmake/KavelConfig.cmake cmake/modules.cmake cmake/module_soname.cmake cmake/message_descriptors.cmake
+    DESTINATION lib/cmake/Kavel)

@@ -28,18 +28,28 @@ function(kavel_add_module target)
     target_link_options(${target} PRIVATE LINKER:@${options})
 endfunction()
 
-# Compiles the messages of a .proto file into a target, whose sources then include "<name>.pb.h".
+# Compiles the messages of a .proto file into a target, whose sources then include "<name>.pb.h". The messages are
+# generated for the lite runtime, which a module may register again when it is loaded anew; their descriptors go in
+# beside them, so that the core can still name their fields. They add themselves when the target is loaded; a static
+# library keeps them, but nothing links them from it.
 function(kavel_add_messages target proto)
     cmake_path(ABSOLUTE_PATH proto)
     cmake_path(GET proto PARENT_PATH folder)
     cmake_path(GET proto STEM name)
     set(generated ${CMAKE_CURRENT_BINARY_DIR}/${target}_messages)
+    set(embed ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/message_descriptors.cmake)
     add_custom_command(
-        OUTPUT ${generated}/${name}.pb.cc ${generated}/${name}.pb.h
+        OUTPUT ${generated}/${name}.pb.cc ${generated}/${name}.pb.h ${generated}/${name}.descriptors.cpp
         COMMAND ${CMAKE_COMMAND} -E make_directory ${generated}
-        COMMAND protobuf::protoc --proto_path=${folder} --cpp_out=${generated} ${proto}
-        DEPENDS ${proto})
-    target_sources(${target} PRIVATE ${generated}/${name}.pb.cc ${generated}/${name}.pb.h)
+        COMMAND protobuf::protoc --proto_path=${folder} --cpp_out=${generated}
+                --descriptor_set_out=${generated}/${name}.desc --include_imports ${proto}
+        COMMAND ${CMAKE_COMMAND} -DINPUT=${generated}/${name}.desc -DOUTPUT=${generated}/${name}.descriptors.cpp
+                -DPROTO=${name}.proto -P ${embed}
+        DEPENDS ${proto} ${embed}
+        VERBATIM)
+    target_sources(${target} PRIVATE
+        ${generated}/${name}.pb.cc ${generated}/${name}.pb.h ${generated}/${name}.descriptors.cpp)
     target_include_directories(${target} SYSTEM PUBLIC ${generated})
-    target_link_libraries(${target} PUBLIC protobuf::libprotobuf-lite)
+    # The runtime that the core links, which reads the descriptors too: two copies of it in one process would clash.
+    target_link_libraries(${target} PUBLIC protobuf::libprotobuf)
 endfunction()

@@ -7,6 +7,8 @@
 #include "engine/modules/abi.h"
 #include "engine/modules/loader.h"
 #include "engine/modules/metadata.h"
+#include "engine/net/message_fields.h"
+#include "engine/net/proto.h"
 #include "publishing.h"
 #include "support/world.h"
 
@@ -59,6 +61,24 @@ TEST_F(ModulesTest, LoadedAgainBothModulesRunTheirNewCode) {
     for (const auto& [game, build] : {std::pair(&before, 1), std::pair(&after, 2)}) {
         const Value sounds = game->FindProperty("Sounds")->Get();
         EXPECT_EQ(Modules::TypeOf(sounds)->FindProperty("Build")->Get(sounds).As<int>(), build);
+    }
+}
+
+TEST_F(ModulesTest, MessagesOfAModuleLoadedAgainAreStillReadByName) {
+    const auto sample = [&](int build) {
+        const ModuleType& login = *Load("protocol", build).FindType("Pb.Login");
+        return login.FindMethod("Sample")->Invoke().As<std::shared_ptr<ProtoMessage>>();
+    };
+    const auto before = sample(1);
+    const auto after = sample(2);
+
+    for (const auto& [message, build] : {std::pair(before, 1), std::pair(after, 2)}) {
+        const auto fields = Proto::ReadFields(*message);
+        ASSERT_TRUE(fields);
+        EXPECT_EQ(fields->typeName, "Login");
+        ASSERT_EQ(fields->fields.size(), 1u);
+        EXPECT_EQ(fields->fields[0].first, "build");
+        EXPECT_EQ(std::get<std::int64_t>(fields->fields[0].second.value), build);
     }
 }
 

@@ -1,6 +1,7 @@
-# Two builds of a protocol module and of the game logic that calls it.
+# Two builds of a protocol module, with messages, and of the game logic that calls it.
 foreach(build IN ITEMS 1 2)
     kavel_add_module(test_protocol_${build} SOURCES ${folder}/fixtures/protocol.cpp)
+    kavel_add_messages(test_protocol_${build} ${folder}/fixtures/login.proto)
     kavel_add_module(test_logic_${build} SOURCES ${folder}/fixtures/logic.cpp DEPENDS test_protocol_${build})
     foreach(module IN ITEMS protocol logic)
         target_compile_definitions(test_${module}_${build} PRIVATE BUILD=${build})

@@ -1,12 +1,16 @@
 #include <map>
 #include <sstream>
 
+#include "bare.pb.h"
 #include "engine/base/application.h"
+#include "engine/net/proto.h"
 #include "framework/core/utils/byte_helper.h"
 #include "framework/core/utils/dumper.h"
 #include "framework/core/utils/path_helper.h"
 #include "framework/core/utils/utility.h"
+#include "sample.pb.h"
 #include "support/world.h"
+#include "team.pb.h"
 
 namespace {
 
@@ -74,6 +78,60 @@ TEST_F(Utilities, ADumpEndsOnAnObjectThatContainsItself) {
     EXPECT_EQ(stream.get(), 2);
     Dumper::DumpAsString(std::map<int, int>());
     EXPECT_TRUE(log.Has("unsupport type: std::map"));
+}
+
+TEST_F(Utilities, AMessageDumpsWithTheFieldNamesOfItsProto) {
+    sample::Greeting greeting;
+    greeting.set_rpc_id(5);
+    greeting.set_name("abc");
+    EXPECT_EQ(Dumper::DumpAsString(greeting, "m="), R"(m=<Greeting>{rpc_id:5, name:"abc", })");
+    sample::GreetingReply reply;
+    reply.set_message("h\xC3\xA9");
+    const std::shared_ptr<ProtoMessage> pooled = Proto::New(MessageTypeOf<sample::GreetingReply>());
+    Proto::Merge(*pooled, Proto::Encode(reply));
+    EXPECT_EQ(Dumper::DumpAsString(pooled), R"(<GreetingReply>{rpc_id:0, error:0, message:"hé", })");
+
+    struct Wrapped {  // As game logic holds a message, sent behind its opcode.
+        sample::Greeting body;
+        const ProtoMessage& Body() const { return body; }
+    };
+    EXPECT_EQ(Dumper::DumpAsString(Wrapped{greeting}), R"(<Greeting>{rpc_id:5, name:"abc", })");
+    EXPECT_FALSE(log.Has("unsupport type"));
+}
+
+TEST_F(Utilities, NestedRepeatedAndEnumeratedFieldsDumpAsObjectsListsAndNames) {
+    dump::Team team;
+    auto& first = *team.add_heroes();
+    first.set_id(1);
+    first.set_name("Al");
+    first.set_side(dump::SIDE_LEFT);
+    team.add_heroes()->set_side(static_cast<dump::Side>(7));  // A value from a newer protocol.
+    team.mutable_leader()->set_name("Bo");
+    team.add_sides(dump::SIDE_RIGHT);
+    team.add_sides(dump::SIDE_NONE);
+    team.add_scores(-3);
+    team.add_scores(INT64_MAX);
+    team.set_tag("\x01z");
+    team.set_ready(true);
+    team.set_speed(0.1F);
+    team.set_gold(UINT64_MAX);
+    (*team.mutable_ranks())["x"] = 2;
+
+    EXPECT_EQ(Dumper::DumpAsString(team),
+              "<Team>{heroes:[<Hero>{id:1, name:\"Al\", side:SIDE_LEFT, }<Hero>{id:0, name:\"\", side:7, }]"
+              "leader:<Hero>{id:0, name:\"Bo\", side:SIDE_NONE, }reserve:null,sides:[SIDE_RIGHT, SIDE_NONE, ]"
+              "scores:[-3, 9223372036854775807, ]tag:\"\x01z\", ready:True, speed:0.1, gold:18446744073709551615, "
+              "ranks:[<RanksEntry>{key:\"x\", value:2, }]}");
+    EXPECT_EQ(Dumper::DumpAsString(dump::Team()),
+              R"(<Team>{heroes:[]leader:null,reserve:null,sides:[]scores:[]tag:"", ready:False, speed:0, gold:0, )"
+              "ranks:[]}");
+}
+
+TEST_F(Utilities, AMessageWithoutDescriptorsDumpsItsTypeName) {
+    dump::Bare bare;
+    bare.set_id(3);
+    EXPECT_EQ(Dumper::DumpAsString(std::vector{bare}), "[dump.Bare, ]");
+    EXPECT_TRUE(log.Has("unsupport type: dump.Bare"));
 }
 
 TEST_F(Utilities, FilesAreListedByPatternAndRule) {

@@ -9,11 +9,13 @@
 #include "engine/base/bytes.h"
 #include "engine/base/fields.h"
 #include "engine/base/text.h"
+#include "engine/net/message_fields.h"
 #include "framework/core/logs/log.h"
 
 namespace Utils {
 
-/// Writes a value out field by field, for a developer to read.
+/// Writes a value out field by field, for a developer to read. A generated message, or a game message by its body,
+/// shows the fields of its .proto. One dump at a time on each thread.
 class Dumper {
 public:
     /// An object that is met again inside itself shows as <Name>{...}.
@@ -48,6 +50,12 @@ private:
             text_ += ']';
         } else if constexpr (Engine::Nullable<T>) {
             DoDump(*obj);
+        } else if constexpr (std::derived_from<T, google::protobuf::MessageLite>) {
+            DumpMessage(obj);
+        } else if constexpr (requires {
+                                 { obj.Body() } -> std::same_as<const google::protobuf::MessageLite&>;
+                             }) {
+            DumpMessage(obj.Body());
         } else if constexpr (Engine::HasFields<T>) {
             DumpFields(obj);
         } else {
@@ -74,6 +82,10 @@ private:
         }
         text_ += '}';
     }
+
+    void DumpMessage(const google::protobuf::MessageLite& message);
+    void DumpMessage(const Engine::Proto::MessageFields& message);
+    void DumpValue(const Engine::Proto::FieldValue& value);
 
     std::string text_;
     std::vector<Identity> open_;
