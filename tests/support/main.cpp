@@ -2,24 +2,24 @@
 // is set up once in a process: ctest starts one for each test by itself. A run by hand that picks more than one test
 // starts one child process for each of them, and reports them as one run, in the way of a run of Google Test.
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <cstring>
 #include <iostream>
+#include <iterator>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;  // NOLINT(readability-redundant-declaration): POSIX declares it nowhere.
 
@@ -55,9 +55,11 @@ Outcome RunSelf(const std::vector<std::string>& args) {
     }
     Outcome outcome;
     char buffer[8192];
-    for (ssize_t count = 0; (count = read(ends[0], buffer, sizeof buffer)) != 0;) {
-        if (count > 0) outcome.output.append(buffer, static_cast<std::size_t>(count));
-        else if (errno != EINTR) break;
+    while (true) {
+        const ssize_t count = read(ends[0], buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) break;
+        outcome.output.append(buffer, static_cast<std::size_t>(count));
     }
     close(ends[0]);
     while (waitpid(child, &outcome.status, 0) < 0 && errno == EINTR) {
@@ -124,7 +126,8 @@ int RunEachAlone(const std::vector<std::string>& args) {
         childArgs.back() = "--gtest_filter=" + name;
         const auto begun = std::chrono::steady_clock::now();
         const Outcome outcome = RunSelf(childArgs);
-        const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begun);
+        const auto took =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begun);
         const bool passed = WIFEXITED(outcome.status) && WEXITSTATUS(outcome.status) == 0;
         const bool ran = outcome.output.find("[ RUN      ] " + name + '\n') != std::string::npos;
         if (passed && ran && outcome.output.find("[  SKIPPED ] " + name) != std::string::npos) {
