@@ -37,32 +37,47 @@ def install(data, remote):
 
 
 def run_until(data, home, line, then_wait=0.0):
-    """Kills the player so long after it has logged the line. False when it ends, or logs an error, before that."""
+    """Kills the player so long after it has logged the line. Gives None then; else, when it ends or logs an error
+    before that, why: the error line, or the last line that it wrote."""
     with subprocess.Popen([build / "bin/kavel", "--data", data, "--home", home, "--headless", "--frames", "1200"],
                           stdout=subprocess.PIPE, stderr=subprocess.STDOUT, encoding="utf-8") as player:
-        reached = line in next((text for text in player.stdout if line in text or text.startswith("  at ")), "")
+        why, last = None, ""
+        for text in player.stdout:
+            if line in text:
+                break
+            if text.startswith("  at "):  # An error's stack trace follows its line.
+                why = f"it logged the error {last.strip()!r}"
+                break
+            last = text
+        else:
+            why = f"it ended with {player.wait()} after the line {last.strip()!r}"
         time.sleep(then_wait)
         player.kill()
-    return reached
+    return why
 
 
 def survives(data, start_from):
+    """None when the start after a kill reaches the home screen, else what happened."""
     with tempfile.TemporaryDirectory() as home:
         if start_from:
             shutil.copytree(start_from, home, dirs_exist_ok=True)
         # Most of the writing is over within half a second; the rest follows the entry call.
-        run_until(data, home, *random.choice([(FIRST_LINE, random.uniform(0, 0.5)), (ENTRY_CALL, random.uniform(0, 0.7))]))
-        return run_until(data, home, HOME)
+        line, wait = random.choice([(FIRST_LINE, random.uniform(0, 0.5)), (ENTRY_CALL, random.uniform(0, 0.7))])
+        run_until(data, home, line, wait)
+        why = run_until(data, home, HOME)
+        return why and f"killed {wait:.2f} s after {line!r}, the next start failed: {why}"
 
 
 with tempfile.TemporaryDirectory() as folder, concurrent.futures.ThreadPoolExecutor(jobs) as pool:
     work = pathlib.Path(folder)
     servers = [install(work / "old", sample / "remote"), install(work / "new", publish_update(work))]
-    if not run_until(work / "old", work / "warm", HOME):
-        sys.exit("The sample does not start.")
+    if why := run_until(work / "old", work / "warm", HOME):
+        sys.exit(f"The sample does not start: {why}")
     failed = False
     for what, data, start_from in ("a first start", work / "old", None), ("an update", work / "new", work / "warm"):
-        good = sum(pool.map(lambda _: survives(data, start_from), range(kills)))
-        print(f"{kills} kills during {what}: the next start succeeded {good} times", flush=True)
-        failed |= good != kills
+        failures = [why for why in pool.map(lambda _: survives(data, start_from), range(kills)) if why]
+        print(f"{kills} kills during {what}: the next start succeeded {kills - len(failures)} times", flush=True)
+        for why in failures:
+            print(f"  {why}", flush=True)
+        failed |= bool(failures)
 sys.exit(failed)

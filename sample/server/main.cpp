@@ -1,6 +1,9 @@
+#include <atomic>
 #include <csignal>
 #include <iostream>
 #include <limits>
+#include <list>
+#include <memory>
 #include <thread>
 
 #include <httplib.h>
@@ -13,6 +16,39 @@
 using namespace Engine;
 
 namespace {
+
+/// Serves each connection on a thread of its own, for as many clients at once as there are. The library's own pool has
+/// about as many workers as the machine has cores, and a connection that a client keeps open for its next request holds
+/// its worker until the keep-alive time runs out: a few players that started at once held every worker, and the
+/// channel-version query of the next one waited in the queue until it timed out. Used by the listening thread alone.
+class ThreadForEachConnection : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> serve) override {
+        std::erase_if(threads_, [](Worker& worker) {
+            if (!*worker.done) return false;
+            worker.thread.join();
+            return true;
+        });
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        threads_.push_back({std::thread([serve = std::move(serve), done] {
+                                serve();
+                                *done = true;
+                            }),
+                            done});
+    }
+
+    void shutdown() override {
+        for (Worker& worker : std::exchange(threads_, {})) worker.thread.join();
+    }
+
+private:
+    struct Worker {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+
+    std::list<Worker> threads_;
+};
 
 std::string ChannelVersionReply(const std::string& url) {
     const Json data = Json::Object{{"c_id", "0"},
@@ -33,6 +69,7 @@ std::string ChannelVersionReply(const std::string& url) {
 int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     httplib::Server web;
+    web.new_task_queue = [] { return new ThreadForEachConnection; };
     if (argc != 2 || !web.set_mount_point("/content", argv[1])) {
         std::cerr << "Usage: kavel-sample-server FOLDER_OF_PACKAGES\n";
         return 2;

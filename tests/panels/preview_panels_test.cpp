@@ -137,7 +137,6 @@ TEST_F(VideoPanel, LeavesNothingBehindWhenItIsClosedWhileLoadingOrPlaying) {
     const auto second = Spawn(kPanel);
     StepUntil([] { return Shows("暂停"); });
     DestroyImmediate(second);
-    Step(2);
     EXPECT_FALSE(FindObject("morvit1_00"));
     EXPECT_EQ(Packages::Default()->HandleCount(kTemplate), 0);
 }

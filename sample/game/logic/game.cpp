@@ -33,6 +33,17 @@ Task<Ref<Loading>> TakeOverLoadingScreen() {
     co_return loading;
 }
 
+/// The start-up puts the channel's characters into the loading screen one after another, and then removes the splash. A
+/// screen taken away before that leaves a character that is still loading without its place, which the start-up
+/// reports as an error. A start-up whose loading screen failed halfway never removes the splash: then this gives up.
+Task<> LoadingScreenFilled() {
+    const Ref<RectTransform> splashSlot = GameEntry::Instance()->SplashSlot;
+    const double giveUp = Time::Now(Clock::Unscaled) + 10;
+    while (splashSlot && splashSlot->ChildCount() != 0 && !Time::HasReached(giveUp, Clock::Unscaled)) {
+        co_await NextFrame();
+    }
+}
+
 Task<> PlayEntryVideos(Ref<Loading> loading) {
     co_await loading->ReadyShowEntryAni(0);
     loading->rawImage->Owner().SetActive(true);
@@ -61,6 +72,7 @@ Task<> Game::Run() {
     const Ref<Loading> loading = co_await TakeOverLoadingScreen();
     if (scene.empty()) co_await PlayEntryVideos(loading);
     co_await prepared;
+    co_await LoadingScreenFilled();
     co_await (scene.empty() ? self->ShowHome() : self->ShowScene(scene));
     Destroy(loading->Owner());
 }

@@ -38,7 +38,8 @@ void TestPlayVideo::OnCreate() {
 
 Task<> TestPlayVideo::LoadAsync() {
     const Ref self{this};
-    if (!co_await RuntimeInfo::LoadPlatformConfig()) co_return;
+    // A panel closed while the config was read loads nothing: its load would only be let go once it ended.
+    if (!co_await RuntimeInfo::LoadPlatformConfig() || !self) co_return;
     const std::string location = Format("Assets/DynamicRes/{0}", DynamicContentObjectAssetPath);
     const AssetHandle handle = co_await AssetPackageHelper::LoadAssetAsync<Asset>(location, 0);
     if (!self) co_return;

@@ -1,0 +1,177 @@
+// The main of every test program. Each test needs a process of its own, so that statics start fresh and the engine
+// is set up once in a process: ctest starts one for each test by itself. A run by hand that picks more than one test
+// starts one child process for each of them, and reports them as one run, in the way of a run of Google Test.
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;  // NOLINT(readability-redundant-declaration): POSIX declares it nowhere.
+
+namespace {
+
+struct Outcome {
+    int status = 0;  ///< As `waitpid` gives it.
+    std::string output;
+};
+
+/// Runs this program again with `args`, its two output streams caught as one.
+Outcome RunSelf(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    argv.reserve(args.size() + 2);
+    static char self[] = "/proc/self/exe";
+    argv.push_back(self);
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
+    pid_t child = 0;
+    const int failed = posix_spawn(&child, self, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(ends[1]);
+    if (failed != 0) {
+        close(ends[0]);
+        throw std::runtime_error(std::string("Can't start a test process: ") + std::strerror(failed));
+    }
+    Outcome outcome;
+    char buffer[8192];
+    while (true) {
+        const ssize_t count = read(ends[0], buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) break;
+        outcome.output.append(buffer, static_cast<std::size_t>(count));
+    }
+    close(ends[0]);
+    while (waitpid(child, &outcome.status, 0) < 0 && errno == EINTR) {
+    }
+    return outcome;
+}
+
+/// The names that the listing of the program gives, as "Suite.Name".
+std::vector<std::string> ParseListing(const std::string& listing) {
+    std::vector<std::string> names;
+    std::istringstream lines(listing);
+    std::string suite;
+    for (std::string line; std::getline(lines, line);) {
+        line = line.substr(0, line.find("  #"));  // Parameters are written after the name.
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        if (line.empty()) continue;
+        if (line[0] != ' ') {
+            suite = line;  // Ends with the dot.
+        } else if (!suite.empty()) {
+            names.push_back(suite + line.substr(line.find_first_not_of(' ')));
+        }
+    }
+    return names;
+}
+
+bool IsDisabled(std::string_view name) {
+    return name.starts_with("DISABLED_") || name.find(".DISABLED_") != std::string_view::npos ||
+           name.find("/DISABLED_") != std::string_view::npos;
+}
+
+std::string Plural(std::size_t count, std::string_view what) {
+    return std::to_string(count) + " " + std::string(what) + (count == 1 ? "" : "s");
+}
+
+std::string HowItEnded(int status) {
+    if (WIFSIGNALED(status)) return std::string("ended by signal ") + strsignal(WTERMSIG(status));
+    return "exit status " + std::to_string(WEXITSTATUS(status));
+}
+
+/// Runs each test that `args` pick in a child process of its own, one after another.
+int RunEachAlone(const std::vector<std::string>& args) {
+    std::vector<std::string> listing = args;
+    listing.emplace_back("--gtest_list_tests");
+    const Outcome listed = RunSelf(listing);
+    if (listed.status != 0) {
+        std::cerr << listed.output << "The tests could not be listed: " << HowItEnded(listed.status) << '\n';
+        return 1;
+    }
+    std::vector<std::string> names = ParseListing(listed.output);
+    if (!GTEST_FLAG_GET(also_run_disabled_tests)) std::erase_if(names, IsDisabled);
+
+    std::vector<std::string> childArgs;
+    std::ranges::copy_if(args, std::back_inserter(childArgs),
+                         [](const std::string& arg) { return !arg.starts_with("--gtest_filter="); });
+    childArgs.emplace_back();
+
+    std::cout << "[==========] Running " << Plural(names.size(), "test") << ", each in a process of its own.\n"
+              << std::flush;
+    const auto started = std::chrono::steady_clock::now();
+    std::vector<std::string> failed;
+    std::size_t skipped = 0;
+    for (const std::string& name : names) {
+        std::cout << "[ RUN      ] " << name << '\n' << std::flush;
+        childArgs.back() = "--gtest_filter=" + name;
+        const auto begun = std::chrono::steady_clock::now();
+        const Outcome outcome = RunSelf(childArgs);
+        const auto took =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begun);
+        const bool passed = WIFEXITED(outcome.status) && WEXITSTATUS(outcome.status) == 0;
+        const bool ran = outcome.output.find("[ RUN      ] " + name + '\n') != std::string::npos;
+        if (passed && ran && outcome.output.find("[  SKIPPED ] " + name) != std::string::npos) {
+            ++skipped;
+            std::cout << "[  SKIPPED ] " << name << " (" << took.count() << " ms)\n" << std::flush;
+        } else if (passed && ran) {
+            std::cout << "[       OK ] " << name << " (" << took.count() << " ms)\n" << std::flush;
+        } else {
+            failed.push_back(name);
+            std::cout << outcome.output;
+            if (!passed) std::cout << "The process of " << name << " ended with " << HowItEnded(outcome.status) << '\n';
+            if (passed && !ran) std::cout << "The process of " << name << " ran no test\n";
+            std::cout << "[  FAILED  ] " << name << " (" << took.count() << " ms)\n" << std::flush;
+        }
+    }
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+    std::cout << "[==========] " << Plural(names.size(), "test") << " ran. (" << took.count() << " ms total)\n"
+              << "[  PASSED  ] " << Plural(names.size() - failed.size() - skipped, "test") << ".\n";
+    if (skipped != 0) std::cout << "[  SKIPPED ] " << Plural(skipped, "test") << ".\n";
+    if (!failed.empty()) {
+        std::cout << "[  FAILED  ] " << Plural(failed.size(), "test") << ", listed below:\n";
+        for (const std::string& name : failed) std::cout << "[  FAILED  ] " << name << '\n';
+    }
+    std::cout << std::flush;
+    return failed.empty() ? 0 : 1;
+}
+
+/// Whether this process runs what it was asked for by itself: a listing, or one test named in full, as ctest asks.
+bool RunsInProcess() {
+    if (GTEST_FLAG_GET(list_tests)) return true;
+    const std::string filter = GTEST_FLAG_GET(filter);
+    return !filter.empty() && filter.find_first_of("*?:-") == std::string::npos;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    testing::InitGoogleMock(&argc, argv);
+    if (RunsInProcess()) return RUN_ALL_TESTS();
+    try {
+        return RunEachAlone(args);
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+}
