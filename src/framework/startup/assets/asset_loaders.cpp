@@ -10,7 +10,8 @@ namespace Framework::AssetPackageHelper {
 
 Task<AssetHandle> Detail::WarnIfFailed(AssetHandle handle, std::string location) {
     co_await handle.Completion();
-    if (!handle.Succeeded()) Log::Pack().W("Load Asset Failed: {0}", location);
+    // A load whose claim ended first, when its package was destroyed, did not fail: nobody wants it any more.
+    if (handle.Status() == OperationStatus::Failed) Log::Pack().W("Load Asset Failed: {0}", location);
     co_return handle;
 }
 
@@ -19,7 +20,7 @@ Task<AllAssetsHandle> LoadAllAssemblyAssetAsync(std::string location, std::uint3
     if (!package) co_return AllAssetsHandle();
     const AllAssetsHandle handle = package->LoadAllAssetsAsync<TextAsset>(location, priority);
     co_await handle.Completion();
-    if (!handle.Succeeded()) Log::Pack().W("Load Assembly Bundle Failed: {0}", location);
+    if (handle.Status() == OperationStatus::Failed) Log::Pack().W("Load Assembly Bundle Failed: {0}", location);
     co_return handle;
 }
 

@@ -7,7 +7,8 @@
 #include "framework/core/utils/global_config.h"
 
 /// Typed loads from the content packages. Each gives its handle when the load is over, also when it has failed; the
-/// caller owns the handle. Where the named package does not exist, it is no handle at all. Main thread only.
+/// caller owns the handle. Where the named package does not exist, it is no handle at all. A load that its package's
+/// destruction cut off gives a handle that is no longer valid, and is not logged as a failure. Main thread only.
 namespace Framework::AssetPackageHelper {
 namespace Detail {
 

@@ -27,10 +27,13 @@ Ref<SceneObject> symbolTextInitor;
 Ref<SceneObject> netwait;
 int netwaitRemovals = 0;
 
+/// An instance of a template of "inner" under `parent`, or none after a logged failure. A load that is no longer wanted
+/// ends with a `CancelledError`, and says nothing.
 Task<Ref<SceneObject>> LoadContentObject(std::string name, Ref<Transform> parent, CancellationToken token = {}) {
     const AssetHandle handle = co_await AssetPackageHelper::LoadInnerAssetAsync<Template>(name, 0);
     if (!handle) throw InvalidOperationError("There is no inner package to load " + name + " from");
-    if (token.IsCancelled()) {  // Its package may be gone, and what it wanted it for, too.
+    // A restart destroyed the package during the load, or ended what the object was wanted for.
+    if (!handle.IsValid() || token.IsCancelled()) {
         handle.Release();
         throw CancelledError();
     }

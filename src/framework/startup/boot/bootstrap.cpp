@@ -59,9 +59,15 @@ Task<> LoadChannelVersion(Ref<GameEntry> gameEntry, CancellationToken token) {
         co_return Log::Startup().E("Bootstrap LoadLanguageConfig Fail {0}", gameEntry->MultLanguage);
     }
     while (true) {
+        token.ThrowIfCancelled();  // A restart may have come while the texts were loading.
         Detail::TryShowNetWait().Forget();
-        const RuntimeInfo::ErrorType error =
-            co_await WithCancellation(RuntimeInfo::GetChannelVersionWithErrorCode(), token);
+        RuntimeInfo::ErrorType error{};
+        try {
+            error = co_await WithCancellation(RuntimeInfo::GetChannelVersionWithErrorCode(token), token);
+        } catch (const CancelledError&) {
+            TryDestroyNetWait();  // The spinner covered this query, and goes with it.
+            throw;
+        }
         TryDestroyNetWait();
         if (error == RuntimeInfo::ErrorType::NONE) break;
         const std::string tip =

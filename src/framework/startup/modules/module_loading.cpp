@@ -47,6 +47,7 @@ Task<const Module*> LoadOtherAssembly() {
     const AllAssetsHandle files = co_await AssetPackageHelper::LoadAllAssemblyAssetAsync(location, 0);
     co_await metadata;
     if (!files) throw InvalidOperationError("There is no assembly package");
+    if (!files.IsValid()) throw CancelledError();  // A restart destroyed the package during the load.
     if (!files.Succeeded()) {
         Log::Startup().E("Bootstrap Assembly Bundle Fail {0}", location);
         co_return nullptr;

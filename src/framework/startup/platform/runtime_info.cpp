@@ -1,5 +1,7 @@
 #include "framework/startup/platform/runtime_info.h"
 
+#include <atomic>
+
 #include "engine/base/application.h"
 #include "engine/base/immortal.h"
 #include "engine/base/text.h"
@@ -49,10 +51,16 @@ Task<bool> LoadPlatformConfig() {
     co_return false;
 }
 
-Task<ErrorType> GetChannelVersionWithErrorCode() {
+Task<ErrorType> GetChannelVersionWithErrorCode(CancellationToken token) {
     const std::string address = ChannelVersionAddress(RequireServerUrlConfig(), Utility::AppVersion());
     Log::Startup().I("ChannelVersion url: $" + address);
-    const WebResponse response = co_await Web::Get(address, kQueryTimeoutSeconds);
+    // The network thread asks the flag, so that it never holds the token, which belongs to the main thread.
+    const auto abandoned = std::make_shared<std::atomic<bool>>(false);
+    const ScopedSubscription abandoning = token.OnCancel([abandoned] { *abandoned = true; });
+    WebRequest request{.url = address, .timeoutSeconds = kQueryTimeoutSeconds};
+    request.isCancelled = [abandoned] { return abandoned->load(); };
+    const WebResponse response = co_await Web::Send(std::move(request));
+    token.ThrowIfCancelled();  // The start that asked has ended: the answer is nobody's.
     if (!response.Succeeded()) {
         Log::Startup().E(response.error);
         co_return ErrorType::NETWORK;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/async/cancellation.h"
 #include "engine/async/task.h"
 #include "framework/startup/platform/channel_version.h"
 #include "framework/startup/platform/server_config.h"
@@ -22,8 +23,9 @@ const Framework::ChannelVersion& RequireChannelVersion();
 
 /// False when "cfg.txt" is missing or, after a logged failure, unreadable.
 Engine::Task<bool> LoadPlatformConfig();
-/// Asks the platform server once. Fails without a platform config.
-Engine::Task<ErrorType> GetChannelVersionWithErrorCode();
+/// Asks the platform server once. Fails without a platform config. Cancelling `token` aborts the request, and the query
+/// ends with a `CancelledError`: whatever the answer, it is neither logged nor kept.
+Engine::Task<ErrorType> GetChannelVersionWithErrorCode(Engine::CancellationToken token = {});
 Engine::Task<bool> GetChannelVersion();
 
 /// A start-up text; empty for an unknown id.

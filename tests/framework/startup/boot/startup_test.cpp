@@ -5,9 +5,11 @@
 #include "engine/base/application.h"
 #include "engine/base/files.h"
 #include "engine/modules/signature.h"
+#include "engine/net/http/web.h"
 #include "engine/scene/template.h"
 #include "framework/startup/boot/asset_package_helper.h"
 #include "framework/startup/boot/bootstrap.h"
+#include "framework/startup/platform/runtime_info.h"
 #include "framework/startup/screens/loading.h"
 
 namespace {
@@ -212,11 +214,15 @@ TEST_F(Startup, ARestartRunsNewlyPublishedGameLogic) {
 /// A restart while the earlier start is stuck in its package steps: that start must leave nothing behind.
 class RestartWhileStuck : public BootFixture {
 protected:
-    /// `stuckLine` is logged by each retry of the stuck step, and `firstStartLines` times by a first start.
-    void RestartAndExpectAFirstStart(const std::string& stuckLine, int firstStartLines = 0) {
+    ~RestartWhileStuck() override { *released = true; }
+
+    /// `stuckLine`, if any, is logged by each retry of the stuck step, and `firstStartLines` times by a first start.
+    void RestartAndExpectAFirstStart(const std::string& stuckLine = {}, int firstStartLines = 0) {
         const int stuckLines = log.Count(stuckLine);
+        const std::vector<std::string> errors = log.Errors();
         GameEntry::Instance()->ReStart();
         EXPECT_TRUE(Dialogs().empty());
+        EXPECT_FALSE(FindObject("Spinner"));  // It covered a query of the earlier start.
         bool sawDialog = false;
         StepUntil([&] {
             sawDialog = sawDialog || !Dialogs().empty();
@@ -224,14 +230,31 @@ protected:
         });
         StepSeconds(0.5);
         EXPECT_FALSE(sawDialog);
-        EXPECT_EQ(log.Count(stuckLine), stuckLines + firstStartLines);
+        if (!stuckLine.empty()) EXPECT_EQ(log.Count(stuckLine), stuckLines + firstStartLines);
         EXPECT_EQ(log.Count("started Hotfix1"), 1);
         EXPECT_EQ(log.Count("Bootstrap.LoadInnerPackage|LoadPackage end"), 1 + innerLoadsBefore);
         EXPECT_FALSE(log.Has("Task Cancelled") || log.Has("Start hotfix fail") || log.Has("Cannot reset"));
+        // What a load or a task that the restart cut off would say.
+        EXPECT_EQ(log.Errors(), errors);
+        for (const char* line : {"Load Asset Failed", "Load Assembly Bundle Failed"})
+            EXPECT_FALSE(log.Has(line)) << line;
         EXPECT_EQ(TakeUnhandled(), 0);
     }
 
+    /// The first request for `path` gets `late` once `released` is set; the others get `reply` at once.
+    void HoldFirstRequest(const std::string& path, Testing::Reply late, Testing::Reply reply) {
+        const auto asked = std::make_shared<std::atomic<int>>(0);
+        deployment.server.On(path, [released = released, answered = answered, asked, late, reply](const auto&) {
+            if ((*asked)++ > 0) return reply;
+            for (int i = 0; i < 20000 && !*released; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            *answered = true;
+            return late;
+        });
+    }
+
     int innerLoadsBefore = 0;
+    std::shared_ptr<std::atomic<bool>> released = std::make_shared<std::atomic<bool>>(false);
+    std::shared_ptr<std::atomic<bool>> answered = std::make_shared<std::atomic<bool>>(false);
 };
 
 TEST_F(RestartWhileStuck, OnTheManifestsRetryDialog) {
@@ -259,6 +282,59 @@ TEST_F(RestartWhileStuck, OnAFailingInitialisation) {
     GameEntry::Instance()->EPlayMode = PackagePlayMode::Host;
     RestartAndExpectAFirstStart("Init package fail: inner");
 }
+
+TEST_F(RestartWhileStuck, OnAChannelQueryWhoseAnswerComesAfterTheRestart) {
+    HoldFirstRequest(Deployment::kQueryPath, deployment.ChannelReply({{"version", "40"}}), deployment.ChannelReply());
+    deployment.StartClient();
+    StepUntil([] { return bool(FindObject("Spinner")); });
+    innerLoadsBefore = 1;
+    RestartAndExpectAFirstStart("ChannelVersion url:", 1);
+
+    *released = true;
+    StepUntil([&] { return answered->load(); });
+    // Asked after the late answer went out, so answered after it would have arrived.
+    EXPECT_TRUE(Await(Web::Get(deployment.server.Url("/main.version"))).Succeeded());
+    EXPECT_EQ(log.Count("ChannelVersion resp:"), 1);
+    EXPECT_EQ(RuntimeInfo::ChannelVersion()->version, 27);
+}
+
+/// A moment at which the earlier start has a load under way.
+struct Midway {
+    const char* name;
+    bool (*reached)(const Testing::LogCapture&, const Deployment&);
+    bool (*arrived)(const Testing::LogCapture&);  ///< What the load brings.
+    bool whileDbLoads;                            ///< The start is held in its package steps meanwhile.
+};
+void PrintTo(const Midway& midway, std::ostream* out) { *out << midway.name; }
+class RestartMidway : public RestartWhileStuck, public testing::WithParamInterface<Midway> {};
+
+TEST_P(RestartMidway, EndsTheLoadWithoutAWord) {
+    if (GetParam().whileDbLoads) {
+        HoldFirstRequest("/db_27.manifest", {.status = 503}, {.body = deployment.remote.Read("db_27.manifest")});
+    }
+    deployment.StartClient();
+    StepUntil([&] { return GetParam().reached(log, deployment); });
+    ASSERT_FALSE(GetParam().arrived(log)) << "The load was over before the restart";
+    innerLoadsBefore = 1;
+    RestartAndExpectAFirstStart();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RestartWhileStuck, RestartMidway,
+    testing::Values(Midway{"Splash", [](const auto& log, const auto&) { return log.Has("Bootstrap.ShowSplash"); },
+                           [](const auto&) { return bool(FindObject("SplashScreen")); }, false},
+                    Midway{"Spinner", [](const auto& log, const auto&) { return log.Has("ChannelVersion url:"); },
+                           [](const auto&) { return bool(FindObject("Spinner")); }, false},
+                    Midway{"LoadingScreen",
+                           [](const auto&, const auto& deployment) { return deployment.HasReported("init_loading"); },
+                           [](const auto&) { return bool(FindObject("LoadingScreen")); }, true},
+                    Midway{"Character",
+                           [](const auto& log, const auto&) { return log.Count("Bootstrap.Spine.Add") == 2; },
+                           [](const auto&) { return bool(FindObject("Knight")); }, true},
+                    Midway{"Modules",
+                           [](const auto& log, const auto&) { return log.Has("Bootstrap.LoadAssemblyAsDll"); },
+                           [](const auto& log) { return log.Has("Bootstrap Load Assemblies Completed."); }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Startup, AWarmStartFetchesOnlyTheBundleOfAChangedAsset) {
     const auto fetchesOfAStart = [&](int start) {
