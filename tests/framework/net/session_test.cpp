@@ -123,6 +123,8 @@ TEST_F(Messages, AnOpcodeAndAClassKeepTheirFirstPartner) {
     EXPECT_THROW(Opcodes().GetInstance(9), KeyNotFoundError);
     Opcodes().Register(9, MessageTypeOf<GreetingReply>());
     EXPECT_EQ(Opcodes().GetOpcode(MessageTypeOf<GreetingReply>()), 9);  // Asked for above, while it had none.
+    Opcodes().Register(10, greeting);
+    EXPECT_EQ(Opcodes().GetOpcode(nullptr), 0);
 }
 
 TEST_F(Messages, ThePackerMergesARangeOrTheRestOfAStreamAndRefusesMalformedBytes) {
