@@ -1,5 +1,7 @@
 #include "engine/base/errors.h"
 
+#include "engine/base/format.h"
+
 namespace Engine {
 
 std::string MessageOf(const std::exception_ptr& failure) {
@@ -8,6 +10,16 @@ std::string MessageOf(const std::exception_ptr& failure) {
         std::rethrow_exception(failure);
     } catch (const std::exception& error) {
         return error.what();
+    } catch (...) {
+        return "Unknown failure";
+    }
+}
+
+std::string DescribeCurrentFailure() {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        return ToText(error);
     } catch (...) {
         return "Unknown failure";
     }

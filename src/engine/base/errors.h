@@ -62,6 +62,9 @@ class NotSupportedError : public Error { public: using Error::Error; };
 
 /// The message of any failure.
 std::string MessageOf(const std::exception_ptr& failure);
+/// The exception that is being handled, as a log line shows it: a standard one by its type and message, any other as
+/// "Unknown failure". Only inside a `catch` block, for a callback into game code, which may throw anything.
+std::string DescribeCurrentFailure();
 /// Where an `Error` was made; empty for other exceptions.
 std::string StackTraceOf(const std::exception& error);
 

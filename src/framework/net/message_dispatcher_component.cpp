@@ -21,8 +21,8 @@ void MessageDispatcherComponent::Handle(Session& session, const MessageInfo& mes
     for (std::size_t i = 0, count = handlers.size(); i < count; ++i) {
         try {
             handlers[i]->Handle(session, messageInfo.Message);
-        } catch (const std::exception& error) {
-            Log::System().E(error);
+        } catch (...) {
+            Log::System().E(Engine::DescribeCurrentFailure());
         }
     }
 }

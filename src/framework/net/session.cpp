@@ -1,5 +1,6 @@
 #include "framework/net/session.h"
 
+#include "engine/base/errors.h"
 #include "engine/base/format.h"
 #include "framework/core/logs/log.h"
 #include "framework/core/utils/byte_helper.h"
@@ -145,8 +146,8 @@ void Session::OnRead(MemoryStream& stream) {
         const auto dispatcher = RequireNetwork().MessageDispatcher();
         if (!dispatcher) throw Engine::MissingReferenceError("The network has no MessageDispatcher");
         dispatcher->Dispatch(*this, 0, &stream);
-    } catch (const std::exception& error) {
-        Log::System().E(error);
+    } catch (...) {
+        Log::System().E(Engine::DescribeCurrentFailure());
     }
 }
 

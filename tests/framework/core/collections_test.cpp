@@ -61,6 +61,45 @@ TEST_F(Collections, ThreadsShareAPoolWithoutLosingObjects) {
     EXPECT_EQ(sum, made * (made + 1) / 2);
 }
 
+Task<int> LoadLater(int value) {
+    co_await NextFrame();
+    if (value == 3) throw Error("nothing left to load");
+    co_return value;
+}
+
+TEST_F(Collections, AnAsyncPoolMakesForOtherThreadsOnTheMainThread) {
+    const std::thread::id mainThread = std::this_thread::get_id();
+    int made = 0;
+    std::vector<std::thread::id> madeOn;
+    utils::ObjectPoolAsync<int> pool(
+        [&] {
+            madeOn.push_back(std::this_thread::get_id());
+            return LoadLater(++made);
+        },
+        [](int) {});
+    std::vector<std::string> got;
+    std::atomic<bool> done = false;
+    std::jthread worker([&] {
+        const auto result = [](const Task<int>& task) {
+            if (!task.IsDone()) return std::string("pending");
+            try {
+                return std::to_string(task.Result());
+            } catch (const Error& error) {
+                return std::string(error.what());
+            }
+        };
+        got.push_back(result(pool.Get()));
+        pool.Return(1);
+        got.push_back(result(pool.Get()));
+        got.push_back(result(pool.Get()));
+        got.push_back(result(pool.Get()));
+        done = true;
+    });
+    StepUntil([&] { return done.load(); });
+    EXPECT_THAT(got, ElementsAre("1", "1", "2", "nothing left to load"));
+    EXPECT_THAT(madeOn, ElementsAre(mainThread, mainThread, mainThread));
+}
+
 TEST_F(Collections, ADoubleMapStaysOneToOne) {
     DoubleMap<int, std::string> map(std::map<int, std::string>{{1, "A"}, {2, "A"}, {3, "B"}});
     EXPECT_THAT(log.Errors(), ElementsAre("[E-SYSTEM]: Duplicate key: 2, value: A"));

@@ -8,6 +8,9 @@
 
 namespace Testing {
 
+/// What game code may throw: no standard exception.
+struct Refusal {};
+
 /// A built `NetEntity`, a scripted peer, and a record of what the client's callbacks are told.
 class NetWorld : public World {
 protected:

@@ -10,6 +10,7 @@ using sample::Greeting;
 using sample::GreetingReply;
 using testing::ElementsAre;
 using Testing::FailureOf;
+using Testing::Refusal;
 
 namespace {
 
@@ -92,19 +93,20 @@ TEST_F(SessionThread, HandlersOfAnOpcodeRunInOrderWhateverOneThrows) {
     auto& table = *entity.GetComponent<MessageDispatcherComponent>();
     std::vector<int> calls;
     const auto reply = std::make_shared<GreetingReply>();
-    for (const int id : {1, 2}) {
+    for (const int id : {1, 2, 3}) {
         table.RegisterHandler(7,
                               std::make_shared<MessageProxy>(nullptr, [&, id](Session&, const MessageObject& message) {
                                   EXPECT_EQ(std::get<std::shared_ptr<ProtoMessage>>(message), reply);
                                   calls.push_back(id);
                                   if (id == 1) throw Error("the first failed");
+                                  if (id == 2) throw Refusal();
                               }));
     }
     GameMessageDispatcher().Dispatch2(*session, 7, reply);
     GameMessageDispatcher().Dispatch2(*session, 65'543, reply);
-    EXPECT_THAT(calls, ElementsAre(1, 2));
-    EXPECT_THAT(log.Errors(),
-                ElementsAre(testing::HasSubstr("the first failed"), testing::HasSubstr("消息没有处理: 65543")));
+    EXPECT_THAT(calls, ElementsAre(1, 2, 3));
+    EXPECT_THAT(log.Errors(), ElementsAre("[E-SYSTEM] Error: the first failed", "[E-SYSTEM] Unknown failure",
+                                          "[E-SYSTEM]: 消息没有处理: 65543"));
 }
 
 TEST_F(Messages, AnOpcodeAndAClassKeepTheirFirstPartner) {
@@ -121,6 +123,8 @@ TEST_F(Messages, AnOpcodeAndAClassKeepTheirFirstPartner) {
     EXPECT_THROW(Opcodes().GetInstance(9), KeyNotFoundError);
     Opcodes().Register(9, MessageTypeOf<GreetingReply>());
     EXPECT_EQ(Opcodes().GetOpcode(MessageTypeOf<GreetingReply>()), 9);  // Asked for above, while it had none.
+    Opcodes().Register(10, greeting);
+    EXPECT_EQ(Opcodes().GetOpcode(nullptr), 0);
 }
 
 TEST_F(Messages, ThePackerMergesARangeOrTheRestOfAStreamAndRefusesMalformedBytes) {

@@ -10,6 +10,7 @@ using namespace std::string_literals;
 using testing::ElementsAre;
 using Testing::FailureOf;
 using testing::IsEmpty;
+using Testing::Refusal;
 
 namespace {
 
@@ -176,6 +177,53 @@ TEST_F(TcpThread, AFailingOrMissingHandlerCostsOnlyItsPayload) {
     EXPECT_EQ(peer.Read(9), Framed("got b"));
     EXPECT_THAT(log.Errors(),
                 ElementsAre(testing::HasSubstr("a capture that"), testing::HasSubstr("No message handler")));
+}
+
+TEST_F(TcpThread, WhateverAReaderThrowsCostsOnlyItsPayload) {
+    const auto channel = network->Service->ConnectChannel(peer.Address());
+    std::vector<std::string> read;
+    channel->ReadCallback.Subscribe([&](MemoryStream& payload) {
+        read.emplace_back(AsText(payload.View()));
+        if (read.size() == 1) throw Refusal();
+    });
+    channel->Start();
+    peer.Accept();
+    peer.Write(Framed("a") + Framed("b"));
+    Until([&] { return read.size() == 2; });
+    EXPECT_THAT(read, ElementsAre("a", "b"));
+    EXPECT_THAT(log.Errors(), ElementsAre("[E-SYSTEM] Unknown failure"));
+}
+
+TEST_F(TcpThread, AnErrorCallbackThatThrowsAnythingLeavesTheOtherChannelsSending) {
+    Testing::Peer other([this](const std::function<bool()>& done) { Until(done); });
+    const auto quiet = network->Create(other.Address(), nullptr, nullptr);
+    quiet->Start();
+    other.Accept();
+    session = network->Create(
+        peer.Address(),
+        [&](int error) {
+            errors.push_back(error);
+            if (error != 100001) throw Refusal();
+        },
+        [&](bool ok) { connects.push_back(ok); });
+    session->Start();
+    peer.Accept();
+    Until([&] { return !connects.empty(); });
+    peer.Close();
+    EXPECT_EQ(NextError(), 100001);
+
+    // The send that fails is the first that the pump starts in its update.
+    std::string sent;
+    Until([&] {
+        SendRaw("anyone?");
+        Engine::MemoryStream stream;
+        stream.Write(AsBytes("b"));
+        quiet->Send(stream);
+        sent += Framed("b");
+        return errors.size() == 2;
+    });
+    EXPECT_EQ(other.Read(sent.size()), sent);
+    EXPECT_TRUE(log.Has("Unknown failure"));
 }
 
 TEST_F(TcpThread, AHandlerMayDisposeItsSessionChannelOrNetwork) {

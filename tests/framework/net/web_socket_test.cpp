@@ -10,6 +10,7 @@ using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Frame = Testing::Peer::Frame;
+using Testing::Refusal;
 
 namespace {
 
@@ -138,6 +139,20 @@ TEST_P(BothWebSocketsThread, AResetIsAReceiveError) {
     EXPECT_EQ(NextError(), 100014);
 }
 
+TEST_P(BothWebSocketsThread, WhateverAHandlerThrowsCostsOnlyItsPayload) {
+    Open();
+    Handler() = [&](Session&, int, MemoryStream* payload) {
+        payloads.emplace_back(AsText(payload->View()));
+        if (payloads.size() == 1) throw Refusal();
+    };
+    peer.WriteFrame(kBinary, "a");
+    peer.WriteFrame(kBinary, "b");
+    AwaitPayloads(2);
+    EXPECT_THAT(payloads, ElementsAre("a", "b"));
+    EXPECT_THAT(errors, IsEmpty());
+    EXPECT_THAT(log.Errors(), ElementsAre("[E-SYSTEM] Unknown failure"));
+}
+
 TEST_P(BothWebSocketsThread, AMalformedAddressReachesTheErrorCallback) {
     for (const char* address : {"127.0.0.1:80", "http://127.0.0.1", "ws://", "ws://host:99999", "ws://a\r\nb/"}) {
         Create(address);
@@ -178,6 +193,17 @@ TEST_F(WChannelThread, TextIsDeliveredAndAMessageOverTheLimitIsRefusedWith1009) 
     peer.WriteFrame(kClose, "\x03\xF1");
     EXPECT_EQ(NextError(), 100013);
     EXPECT_THAT(payloads, ElementsAre("text"));
+}
+
+TEST_F(WChannelThread, AReaderThatThrowsAnythingEndsReceivingWithAReceiveError) {
+    const auto channel = network->Service->ConnectChannel("ws://" + peer.Address());
+    channel->ReadCallback.Subscribe([](MemoryStream&) { throw Refusal(); });
+    channel->ErrorCallback.Subscribe([&](Network::AChannel&, int error) { errors.push_back(error); });
+    peer.Accept();
+    peer.Upgrade();
+    peer.WriteFrame(kBinary, "a");
+    EXPECT_EQ(NextError(), 100014);
+    EXPECT_THAT(log.Errors(), ElementsAre("[E-SYSTEM] Unknown failure"));
 }
 
 TEST_F(WChannelThread, DisposalEndsAWaitingReceiveOrConnectWithOneReport) {

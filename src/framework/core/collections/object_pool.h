@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -12,7 +13,12 @@
 
 namespace Framework::utils {
 
-/// An unbounded pool whose generator gives a `Made`: a `T`, or a task of one. Any thread, but for `Preload`.
+/// An unbounded pool whose generator gives a `Made`: a `T`, or a task of one. Any thread, but for `Preload`; the pool
+/// owns its objects until they are handed out, and a running preload shares them.
+///
+/// A task-making generator is called on the main thread, where tasks live. `Get` on another thread, when the pool is
+/// empty, has the main loop make the object and blocks until it is made, so its task is done when it returns: the
+/// main loop must be running, and the main thread must not be waiting for that thread.
 template <class T, class Made>
 class BasicObjectPool {
 public:
@@ -26,7 +32,7 @@ public:
     /// A pooled object, or else a new one.
     Made Get() {
         if constexpr (kGeneratorWaits) {
-            return GetAsync(bag_);
+            return Engine::MainLoop::IsMainThread() ? GetAsync(bag_) : GetElsewhere(bag_);
         } else {
             std::optional<T> pooled = bag_->Take();
             return pooled ? std::move(*pooled) : bag_->objectGenerator();
@@ -86,6 +92,24 @@ private:
     static Engine::Task<T> GetAsync(std::shared_ptr<Bag> bag) {
         if (std::optional<T> pooled = bag->Take()) co_return std::move(*pooled);
         co_return co_await bag->objectGenerator();
+    }
+
+    /// The task is made and ended on the calling thread, so only that thread ever touches it.
+    static Engine::Task<T> GetElsewhere(std::shared_ptr<Bag> bag) {
+        if (std::optional<T> pooled = bag->Take()) co_return std::move(*pooled);
+        auto made = std::make_shared<std::promise<T>>();
+        std::future<T> result = made->get_future();
+        Engine::MainLoop::Post([bag, made] { MakeFor(bag, made).Forget(); });
+        co_return result.get();
+    }
+
+    /// A generator task that is abandoned drops the promise, which fails the waiting `Get`.
+    static Engine::Task<> MakeFor(std::shared_ptr<Bag> bag, std::shared_ptr<std::promise<T>> made) {
+        try {
+            made->set_value(co_await bag->objectGenerator());
+        } catch (...) {
+            made->set_exception(std::current_exception());
+        }
     }
 
     static Engine::Task<> PreloadCore(std::shared_ptr<Bag> bag, int preloadCount, int threshold) {

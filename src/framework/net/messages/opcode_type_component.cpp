@@ -8,13 +8,13 @@ using namespace Engine;
 namespace NetMessage {
 
 void OpcodeTypeComponent::OnBuild() {
-    lastType_ = nullptr;
+    ForgetLastLookup();
     opcodeTypes_.Clear();
     typeMessages_.clear();
 }
 
 void OpcodeTypeComponent::Register(std::int32_t opcode, MessageType type) {
-    lastType_ = nullptr;
+    ForgetLastLookup();
     opcodeTypes_.Add(opcode, type);
     if (!typeMessages_.emplace(opcode, Proto::New(type)).second) {
         throw ArgumentError(Format("The opcode {0} is registered already", opcode), "opcode");

@@ -28,6 +28,12 @@ public:
     Engine::ProtoMessage& GetInstance(std::int32_t opcode) const;
 
 private:
+    /// Remembers the answer for no class, which is 0 whatever the table holds.
+    void ForgetLastLookup() {
+        lastType_ = nullptr;
+        lastOpcode_ = 0;
+    }
+
     Utils::DoubleMap<std::int32_t, Engine::MessageType> opcodeTypes_;
     std::unordered_map<std::int32_t, std::shared_ptr<Engine::ProtoMessage>> typeMessages_;
     mutable Engine::MessageType lastType_ = nullptr;  ///< Forgotten whenever the table changes.

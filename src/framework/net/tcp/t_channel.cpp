@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/base/errors.h"
 #include "engine/base/format.h"
 #include "framework/core/logs/log.h"
 #include "framework/core/threading/one_thread_synchronization_context.h"
@@ -141,8 +142,8 @@ bool TChannel::DeliverPackets() {
         }
         try {
             reads.Raise(parser_.GetPacket());
-        } catch (const std::exception& error) {
-            Log::System().E(error);
+        } catch (...) {
+            Log::System().E(DescribeCurrentFailure());
         }
     }
     return false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/errors.h"
 #include "framework/core/logs/log.h"
 #include "framework/net/channels/network_helper.h"
 #include "framework/net/tcp/t_channel.h"
@@ -43,8 +44,8 @@ void TService::Pump(std::vector<std::int64_t>& marks, Step step) {
     for (const std::int64_t id : due) {
         try {
             if (const auto channel = GetChannel(id)) step(static_cast<TChannel&>(*channel));
-        } catch (const std::exception& error) {
-            Log::System().E(error);
+        } catch (...) {
+            Log::System().E(DescribeCurrentFailure());
         }
     }
     due.clear();

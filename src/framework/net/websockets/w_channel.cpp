@@ -1,6 +1,7 @@
 #include "framework/net/websockets/w_channel.h"
 
 #include "engine/async/main_loop.h"
+#include "engine/base/errors.h"
 #include "engine/base/format.h"
 #include "framework/core/logs/log.h"
 #include "framework/net/channels/error_code.h"
@@ -29,8 +30,8 @@ Task<> WChannel::ConnectAsync(std::string url) {
     if (connecting.IsDone()) co_await NextFrame();
     try {
         co_await connecting;
-    } catch (const std::exception& error) {
-        co_return Fail(error, ErrorCode::ERR_WebsocketConnectError);
+    } catch (...) {
+        co_return Fail(ErrorCode::ERR_WebsocketConnectError);
     }
     isConnected_ = true;
     Log::Net().I("WChannel ConnectAsync Success {0}", url);
@@ -61,9 +62,8 @@ Task<> WChannel::StartSend() {
         Log::Net().I("WChannel SendAsync bytes {0}", payload.size());
         try {
             co_await webSocket_->SendAsync(payload);
-        } catch (const std::exception& error) {
-            co_return Fail(error,
-                           ErrorCode::ERR_WebsocketSendError);  // Still marked as sending: nothing more goes out.
+        } catch (...) {
+            co_return Fail(ErrorCode::ERR_WebsocketSendError);  // Still marked as sending: nothing more goes out.
         }
     }
     isSending_ = false;
@@ -92,14 +92,14 @@ Task<> WChannel::StartRecv() {
             OnRead(*recvStream_);
             if (IsDisposed()) co_return;
         }
-    } catch (const std::exception& error) {
-        co_return Fail(error, ErrorCode::ERR_WebsocketRecvError);
+    } catch (...) {  // A reader of the channel may throw anything.
+        co_return Fail(ErrorCode::ERR_WebsocketRecvError);
     }
     OnError(ending);
 }
 
-void WChannel::Fail(const std::exception& error, int code) {
-    Log::System().E(error);
+void WChannel::Fail(int code) {
+    Log::System().E(DescribeCurrentFailure());
     OnError(code);
 }
 

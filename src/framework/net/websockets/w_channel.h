@@ -34,7 +34,8 @@ public:
 private:
     Engine::Task<> StartSend();
     Engine::Task<> StartRecv();
-    void Fail(const std::exception& error, int code);
+    /// Logs the exception that is being handled and reports the code. Only inside a `catch` block.
+    void Fail(int code);
 
     std::optional<AcceptedContext> webSocketContext_;
     std::unique_ptr<Engine::WebSocketClient> webSocket_;

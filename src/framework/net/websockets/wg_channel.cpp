@@ -1,6 +1,7 @@
 #include "framework/net/websockets/wg_channel.h"
 
 #include "engine/async/main_loop.h"
+#include "engine/base/errors.h"
 #include "framework/core/logs/log.h"
 #include "framework/net/channels/error_code.h"
 
@@ -28,8 +29,8 @@ void WGChannel::ConnectAsync() {
     Log::Net().I("WGChannel ConnectAsync url {0}", webSocket_->Address());
     try {
         webSocket_->ConnectAsync();
-    } catch (const std::exception& error) {
-        Log::System().E(error);
+    } catch (...) {
+        Log::System().E(DescribeCurrentFailure());
         // The session has not subscribed yet, and would never hear of it.
         MainLoop::Post([self = Share(this)] { self->OnError(ErrorCode::ERR_WebsocketConnectError); });
     }
@@ -62,8 +63,8 @@ void WGChannel::StartSend() {
         Log::Net().I("WGChannel SendAsync bytes {0}", payload.size());
         try {
             webSocket_->SendAsync(payload);
-        } catch (const std::exception& error) {
-            Log::System().E(error);
+        } catch (...) {
+            Log::System().E(DescribeCurrentFailure());
             return OnError(ErrorCode::ERR_WebsocketSendError);  // Still marked as sending: nothing more goes out.
         }
     }

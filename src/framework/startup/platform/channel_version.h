@@ -37,7 +37,8 @@ struct ChannVersionResult {
 
 /// What the platform server says about this build's channel.
 struct ChannelVersion {
-    /// Throws for a number or a time that is none.
+    /// A missing number or time gives 0. Throws `FormatError` for text that is no whole number in range, and
+    /// `ArgumentError` for a tick count outside the calendar.
     explicit ChannelVersion(const ChannelVersionStr& data);
 
     int CId;
