@@ -1,3 +1,4 @@
+#include "framework/core/utils/dumper.h"
 #include "framework/net/message_dispatcher_component.h"
 #include "framework/net/messages/error_response.h"
 #include "framework/net/messages/message_pool.h"
@@ -46,6 +47,10 @@ TEST_F(SessionThread, DisposalAnswersPendingCallsByTheChannelsError) {
         network->Remove(session->Id());
         EXPECT_EQ(FailureOf([&] { EXPECT_EQ(dynamic_cast<ErrorResponse&>(*call.Result()).Error(), error); }), failure);
         EXPECT_EQ(FailureOf([&] { quiet.Result(); }), "session close, errorcode: " + std::to_string(error) + " ");
+        if (*failure == 0) {  // Game logic may write down what it got.
+            EXPECT_EQ(Utils::Dumper::DumpAsString(call.Result()),
+                      "<ErrorResponse>{Error:" + std::to_string(error) + ", Message:\"\", RpcId:0, }");
+        }
     }
 }
 

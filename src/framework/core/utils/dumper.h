@@ -15,7 +15,8 @@
 namespace Utils {
 
 /// Writes a value out field by field, for a developer to read. A generated message, or a game message by its body,
-/// shows the fields of its .proto. One dump at a time on each thread.
+/// shows the fields of its .proto, and one without a body, such as the answer of a closed session, its properties.
+/// One dump at a time on each thread.
 class Dumper {
 public:
     /// An object that is met again inside itself shows as <Name>{...}.
@@ -55,6 +56,10 @@ private:
         } else if constexpr (requires {
                                  { obj.Body() } -> std::same_as<const google::protobuf::MessageLite&>;
                              }) {
+            if constexpr (requires { obj.Type() == nullptr; }) {
+                // A game message of no type has no body, and refuses to give one.
+                if (obj.Type() == nullptr) return DumpProperties(obj);
+            }
             DumpMessage(obj.Body());
         } else if constexpr (Engine::HasFields<T>) {
             DumpFields(obj);
@@ -79,6 +84,25 @@ private:
                 DoDump(obj.*member);
             });
             open_.pop_back();
+        }
+        text_ += '}';
+    }
+
+    /// The properties that a request or a response has besides its body.
+    template <class T>
+    void DumpProperties(const T& obj) {
+        text_ += "<" + Engine::TypeName(typeid(obj)) + ">{";
+        if constexpr (requires { obj.Error(); }) {
+            text_ += "Error:";
+            DoDump(obj.Error());
+        }
+        if constexpr (requires { obj.Message(); }) {
+            text_ += "Message:";
+            DoDump(obj.Message());
+        }
+        if constexpr (requires { obj.RpcId(); }) {
+            text_ += "RpcId:";
+            DoDump(obj.RpcId());
         }
         text_ += '}';
     }
