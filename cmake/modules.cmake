@@ -29,8 +29,9 @@ function(kavel_add_module target)
 endfunction()
 
 # Compiles the messages of a .proto file into a target, whose sources then include "<name>.pb.h". The messages are
-# generated for the lite runtime, which a module may register again when it is loaded anew; their descriptors go in
-# beside them, so that the core can still name their fields. They add themselves when the target is loaded; a static
+# generated for the lite runtime whatever the file's optimize_for says, as a module may register them again when it is
+# loaded anew, which the full runtime refuses by ending the process; their descriptors go in beside them, so that the
+# core can still name their fields. They add themselves when the target is loaded; a static
 # library keeps them, but nothing links them from it.
 function(kavel_add_messages target proto)
     cmake_path(ABSOLUTE_PATH proto)
@@ -41,7 +42,7 @@ function(kavel_add_messages target proto)
     add_custom_command(
         OUTPUT ${generated}/${name}.pb.cc ${generated}/${name}.pb.h ${generated}/${name}.descriptors.cpp
         COMMAND ${CMAKE_COMMAND} -E make_directory ${generated}
-        COMMAND protobuf::protoc --proto_path=${folder} --cpp_out=${generated}
+        COMMAND protobuf::protoc --proto_path=${folder} --cpp_out=lite:${generated}
                 --descriptor_set_out=${generated}/${name}.desc --include_imports ${proto}
         COMMAND ${CMAKE_COMMAND} -DINPUT=${generated}/${name}.desc -DOUTPUT=${generated}/${name}.descriptors.cpp
                 -DPROTO=${name}.proto -P ${embed}
