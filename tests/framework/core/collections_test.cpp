@@ -100,6 +100,31 @@ TEST_F(Collections, AnAsyncPoolMakesForOtherThreadsOnTheMainThread) {
     EXPECT_THAT(madeOn, ElementsAre(mainThread, mainThread, mainThread));
 }
 
+TEST_F(Collections, AGetOnAnotherThreadFailsWhenTheGeneratorAbandonsItsLoad) {
+    std::optional<CompletionSource<int>> loading;
+    utils::ObjectPoolAsync<int> pool(
+        [&] {
+            loading.emplace();
+            return loading->GetTask();
+        },
+        [](int) {});
+    std::string got;
+    std::atomic<bool> done = false;
+    std::jthread worker([&] {
+        const Task<int> task = pool.Get();
+        try {
+            got = std::to_string(task.Result());
+        } catch (const Error& error) {
+            got = error.what();
+        }
+        done = true;
+    });
+    StepUntil([&] { return loading.has_value(); });
+    loading.reset();  // Its load can never end now.
+    StepUntil([&] { return done.load(); });
+    EXPECT_EQ(got, "The pool's generator abandoned its task: no object was made");
+}
+
 TEST_F(Collections, ADoubleMapStaysOneToOne) {
     DoubleMap<int, std::string> map(std::map<int, std::string>{{1, "A"}, {2, "A"}, {3, "B"}});
     EXPECT_THAT(log.Errors(), ElementsAre("[E-SYSTEM]: Duplicate key: 2, value: A"));

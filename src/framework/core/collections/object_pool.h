@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/async/main_loop.h"
+#include "engine/base/errors.h"
 #include "framework/core/logs/log.h"
 
 namespace Framework::utils {
@@ -17,8 +18,9 @@ namespace Framework::utils {
 /// owns its objects until they are handed out, and a running preload shares them.
 ///
 /// A task-making generator is called on the main thread, where tasks live. `Get` on another thread, when the pool is
-/// empty, has the main loop make the object and blocks until it is made, so its task is done when it returns: the
-/// main loop must be running, and the main thread must not be waiting for that thread.
+/// empty, has the main loop make the object and blocks until it is made, or until the generator's task is abandoned,
+/// so its task is done when it returns: the main loop must be running, and the main thread must not be waiting for
+/// that thread.
 template <class T, class Made>
 class BasicObjectPool {
 public:
@@ -94,22 +96,40 @@ private:
         co_return co_await bag->objectGenerator();
     }
 
-    /// The task is made and ended on the calling thread, so only that thread ever touches it.
+    /// What the main loop makes for another thread. Dropped before it is delivered, as when the generator's task is
+    /// abandoned, it fails the wait.
+    struct Delivery {
+        std::promise<T> promise;
+        bool delivered = false;
+
+        ~Delivery() {
+            if (!delivered) promise.set_exception(std::make_exception_ptr(Engine::InvalidOperationError(kAbandoned)));
+        }
+    };
+    static constexpr const char* kAbandoned = "The pool's generator abandoned its task: no object was made";
+
+    /// The task is made and ended on the calling thread, so only that thread ever touches it. The maker alone holds
+    /// the delivery, so that its end always reaches the wait.
     static Engine::Task<T> GetElsewhere(std::shared_ptr<Bag> bag) {
         if (std::optional<T> pooled = bag->Take()) co_return std::move(*pooled);
-        auto made = std::make_shared<std::promise<T>>();
-        std::future<T> result = made->get_future();
-        Engine::MainLoop::Post([bag, made] { MakeFor(bag, made).Forget(); });
+        std::future<T> result;
+        {
+            auto delivery = std::make_shared<Delivery>();
+            result = delivery->promise.get_future();
+            Engine::MainLoop::Post([bag, delivery = std::move(delivery)]() mutable {
+                MakeFor(std::move(bag), std::move(delivery)).Forget();
+            });
+        }
         co_return result.get();
     }
 
-    /// A generator task that is abandoned drops the promise, which fails the waiting `Get`.
-    static Engine::Task<> MakeFor(std::shared_ptr<Bag> bag, std::shared_ptr<std::promise<T>> made) {
+    static Engine::Task<> MakeFor(std::shared_ptr<Bag> bag, std::shared_ptr<Delivery> delivery) {
         try {
-            made->set_value(co_await bag->objectGenerator());
+            delivery->promise.set_value(co_await bag->objectGenerator());
         } catch (...) {
-            made->set_exception(std::current_exception());
+            delivery->promise.set_exception(std::current_exception());
         }
+        delivery->delivered = true;
     }
 
     static Engine::Task<> PreloadCore(std::shared_ptr<Bag> bag, int preloadCount, int threshold) {
