@@ -30,12 +30,18 @@ struct Outcome {
     std::string output;
 };
 
-/// Runs this program again with `args`, its two output streams caught as one.
-Outcome RunSelf(const std::vector<std::string>& args) {
+/// Marks a process that this runner started: it runs what it was given by itself, whatever that is.
+constexpr std::string_view kChildMark = "--kavel_child_process";
+
+/// Runs this program again with `args`, its standard output caught, and its errors with it if `withErrors`; else
+/// they go where this program's go.
+Outcome RunSelf(const std::vector<std::string>& args, bool withErrors) {
     std::vector<char*> argv;
-    argv.reserve(args.size() + 2);
+    argv.reserve(args.size() + 3);
     static char self[] = "/proc/self/exe";
+    static std::string mark(kChildMark);
     argv.push_back(self);
+    argv.push_back(mark.data());
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
 
@@ -44,7 +50,7 @@ Outcome RunSelf(const std::vector<std::string>& args) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
+    if (withErrors) posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
     pid_t child = 0;
     const int failed = posix_spawn(&child, self, &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -103,7 +109,7 @@ std::string HowItEnded(int status) {
 int RunEachAlone(const std::vector<std::string>& args) {
     std::vector<std::string> listing = args;
     listing.emplace_back("--gtest_list_tests");
-    const Outcome listed = RunSelf(listing);
+    const Outcome listed = RunSelf(listing, false);
     if (listed.status != 0) {
         std::cerr << listed.output << "The tests could not be listed: " << HowItEnded(listed.status) << '\n';
         return 1;
@@ -125,7 +131,7 @@ int RunEachAlone(const std::vector<std::string>& args) {
         std::cout << "[ RUN      ] " << name << '\n' << std::flush;
         childArgs.back() = "--gtest_filter=" + name;
         const auto begun = std::chrono::steady_clock::now();
-        const Outcome outcome = RunSelf(childArgs);
+        const Outcome outcome = RunSelf(childArgs, true);
         const auto took =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begun);
         const bool passed = WIFEXITED(outcome.status) && WEXITSTATUS(outcome.status) == 0;
@@ -155,9 +161,22 @@ int RunEachAlone(const std::vector<std::string>& args) {
     return failed.empty() ? 0 : 1;
 }
 
-/// Whether this process runs what it was asked for by itself: a listing, or one test named in full, as ctest asks.
-bool RunsInProcess() {
-    if (GTEST_FLAG_GET(list_tests)) return true;
+/// Whether the arguments that the test library left hold one that makes it print its help and run nothing: "--help",
+/// or a flag of its own that it did not know.
+bool AsksForHelp(int argc, char** argv) {
+    return std::any_of(argv + 1, argv + argc, [](std::string_view arg) {
+        if (arg == "--help") return true;
+        const std::size_t lead = arg.starts_with("--") ? 2 : arg.starts_with('-') || arg.starts_with('/') ? 1 : 0;
+        if (lead == 0) return false;
+        arg.remove_prefix(lead);
+        return !arg.starts_with("gtest_internal_") && (arg.starts_with("gtest_") || arg.starts_with("gtest-"));
+    });
+}
+
+/// Whether this process runs what it was asked for by itself: the help, a listing, one test named in full, as ctest
+/// asks, or whatever this runner gave one of the processes that it started.
+bool RunsInProcess(bool child, int argc, char** argv) {
+    if (child || GTEST_FLAG_GET(list_tests) || AsksForHelp(argc, argv)) return true;
     const std::string filter = GTEST_FLAG_GET(filter);
     return !filter.empty() && filter.find_first_of("*?:-") == std::string::npos;
 }
@@ -165,9 +184,14 @@ bool RunsInProcess() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool child = argc > 1 && argv[1] == kChildMark;
+    if (child) {
+        std::copy(argv + 2, argv + argc + 1, argv + 1);  // With the closing null pointer.
+        --argc;
+    }
     const std::vector<std::string> args(argv + 1, argv + argc);
     testing::InitGoogleMock(&argc, argv);
-    if (RunsInProcess()) return RUN_ALL_TESTS();
+    if (RunsInProcess(child, argc, argv)) return RUN_ALL_TESTS();
     try {
         return RunEachAlone(args);
     } catch (const std::exception& error) {
