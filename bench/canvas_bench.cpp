@@ -41,6 +41,6 @@ void RebuildingFrame(benchmark::State& state) {
     }
 }
 
-KAVEL_RATIO("canvas-still", 0.1, StillFrame, RebuildingFrame)
+KAVEL_SOLO_RATIO("canvas-still", 0.1, StillFrame, RebuildingFrame)
 
 }  // namespace

@@ -26,6 +26,6 @@ void DrawConsole(benchmark::State& state, int entries) {
 void LongLog(benchmark::State& state) { DrawConsole(state, 100'000); }
 void ShortLog(benchmark::State& state) { DrawConsole(state, 100); }
 
-KAVEL_RATIO("console-draw", 1.5, LongLog, ShortLog)
+KAVEL_SOLO_RATIO("console-draw", 1.5, LongLog, ShortLog)
 
 }  // namespace

@@ -35,6 +35,6 @@ void LoadAndRun(benchmark::State& state, int length) {
 void LongChain(benchmark::State& state) { LoadAndRun(state, 10'000); }
 void ShortChains(benchmark::State& state) { LoadAndRun(state, 1000); }
 
-KAVEL_RATIO("flowchart-scale", 1.3, LongChain, ShortChains)
+KAVEL_SOLO_RATIO("flowchart-scale", 1.3, LongChain, ShortChains)
 
 }  // namespace

@@ -44,16 +44,18 @@ void Frames(benchmark::State& state, bool withIdle) {
 void UpdatingFrames(benchmark::State& state) { Frames(state, false); }
 void FramesWithIdle(benchmark::State& state) { Frames(state, true); }
 
+/// The objects lie in one block, so that the yardstick does not change with where the heap would put each one.
 void VirtualCalls(benchmark::State& state) {
-    std::vector<std::unique_ptr<Plain>> objects;
-    for (int i = 0; i < kUpdating; ++i) objects.push_back(std::make_unique<PlainCounter>());
+    std::vector<PlainCounter> counters(kUpdating);
+    std::vector<Plain*> objects;
+    for (PlainCounter& counter : counters) objects.push_back(&counter);
     benchmark::DoNotOptimize(objects.data());
     for (auto _ : state) {
-        for (const auto& object : objects) object->Update();
+        for (Plain* object : objects) object->Update();
     }
 }
 
 }  // namespace
 
-KAVEL_RATIO("frame-update", 2, UpdatingFrames, VirtualCalls)
-KAVEL_RATIO("frame-idle", 1.2, FramesWithIdle, UpdatingFrames)
+KAVEL_SOLO_RATIO("frame-update", 2, UpdatingFrames, VirtualCalls)
+KAVEL_SOLO_RATIO("frame-idle", 1.2, FramesWithIdle, UpdatingFrames)

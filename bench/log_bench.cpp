@@ -53,5 +53,5 @@ void TheirDropped(benchmark::State& state) {
 
 }  // namespace
 
-KAVEL_RATIO("log-line", 1.25, OurLine, TheirLine)
-KAVEL_RATIO("log-dropped", 1.5, OurDropped, TheirDropped)
+KAVEL_SOLO_RATIO("log-line", 1.25, OurLine, TheirLine)
+KAVEL_SOLO_RATIO("log-dropped", 1.5, OurDropped, TheirDropped)

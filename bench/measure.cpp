@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include <sched.h>
+
 namespace Bench {
 namespace {
 
-constexpr int kRounds = 9;
+constexpr int kRounds = 25;
 constexpr double kSecondsPerRound = 0.1;
 
 struct Target {
@@ -45,7 +47,20 @@ private:
     std::vector<double> times_;
 };
 
-double Ratio(Side subject, Side yardstick) {
+/// The last processor that the process may use.
+void KeepToOneProcessor() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) != 0) throw std::runtime_error("The processors can't be read");
+    int last = CPU_SETSIZE - 1;
+    while (last > 0 && !CPU_ISSET(last, &set)) --last;
+    CPU_ZERO(&set);
+    CPU_SET(last, &set);
+    if (sched_setaffinity(0, sizeof set, &set) != 0) throw std::runtime_error("The thread can't be kept in place");
+}
+
+double Ratio(Side subject, Side yardstick, bool solo) {
+    if (solo) KeepToOneProcessor();
     benchmark::RegisterBenchmark("subject", subject)->MinTime(kSecondsPerRound)->UseRealTime();
     benchmark::RegisterBenchmark("yardstick", yardstick)->MinTime(kSecondsPerRound)->UseRealTime();
     Samples ours;
@@ -59,8 +74,8 @@ double Ratio(Side subject, Side yardstick) {
 
 }  // namespace
 
-bool AddRatio(const char* name, double target, Side subject, Side yardstick) {
-    Targets().push_back({name, target, [=] { return Ratio(subject, yardstick); }});
+bool AddRatio(const char* name, double target, Side subject, Side yardstick, bool solo) {
+    Targets().push_back({name, target, [=] { return Ratio(subject, yardstick, solo); }});
     return true;
 }
 

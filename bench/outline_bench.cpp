@@ -33,6 +33,6 @@ void Rebuild(benchmark::State& state, bool outlined) {
 void Outlined(benchmark::State& state) { Rebuild(state, true); }
 void Plain(benchmark::State& state) { Rebuild(state, false); }
 
-KAVEL_RATIO("outline", 3, Outlined, Plain)
+KAVEL_SOLO_RATIO("outline", 3, Outlined, Plain)
 
 }  // namespace

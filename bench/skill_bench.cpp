@@ -37,6 +37,6 @@ void BareParse(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(file));
 }
 
-KAVEL_RATIO("skill-parse", 2, Deserialize, BareParse)
+KAVEL_SOLO_RATIO("skill-parse", 2, Deserialize, BareParse)
 
 }  // namespace

@@ -103,8 +103,8 @@ double ObjectsMadeOnceWarm() {
     return static_cast<double>(Object::LiveCount() - warm);
 }
 
-KAVEL_RATIO("scroll-scale", 1.2, LongRecycling, ShortRecycling)
+KAVEL_SOLO_RATIO("scroll-scale", 1.2, LongRecycling, ShortRecycling)
 KAVEL_COUNT("scroll-new-cells", 0, ObjectsMadeOnceWarm)
-KAVEL_RATIO("list-scale", 1.2, LongList, ShortList)
+KAVEL_SOLO_RATIO("list-scale", 1.2, LongList, ShortList)
 
 }  // namespace
