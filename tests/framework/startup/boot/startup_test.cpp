@@ -219,7 +219,7 @@ protected:
     /// `stuckLine`, if any, is logged by each retry of the stuck step, and `firstStartLines` times by a first start.
     void RestartAndExpectAFirstStart(const std::string& stuckLine = {}, int firstStartLines = 0) {
         const int stuckLines = log.Count(stuckLine);
-        const std::vector<std::string> errors = log.Errors();
+        const std::size_t restarted = log.Entries().size();
         GameEntry::Instance()->ReStart();
         EXPECT_TRUE(Dialogs().empty());
         EXPECT_FALSE(FindObject("Spinner"));  // It covered a query of the earlier start.
@@ -233,12 +233,34 @@ protected:
         if (!stuckLine.empty()) EXPECT_EQ(log.Count(stuckLine), stuckLines + firstStartLines);
         EXPECT_EQ(log.Count("started Hotfix1"), 1);
         EXPECT_EQ(log.Count("Bootstrap.LoadInnerPackage|LoadPackage end"), 1 + innerLoadsBefore);
-        EXPECT_FALSE(log.Has("Task Cancelled") || log.Has("Start hotfix fail") || log.Has("Cannot reset"));
-        // What a load or a task that the restart cut off would say.
-        EXPECT_EQ(log.Errors(), errors);
-        for (const char* line : {"Load Asset Failed", "Load Assembly Bundle Failed"})
-            EXPECT_FALSE(log.Has(line)) << line;
         EXPECT_EQ(TakeUnhandled(), 0);
+
+        // A restart of a finished start has nothing to cut off: what its start says at warning level or above, any
+        // start says. Whatever else came after the first restart was said by the start that it ended.
+        const std::vector<std::string> afterRestart = WarningsFrom(restarted);
+        const std::size_t cleanRestart = log.Entries().size();
+        GameEntry::Instance()->ReStart();
+        StepUntilLogged("started Hotfix1", 2);
+        StepSeconds(0.5);
+        EXPECT_THAT(afterRestart, testing::UnorderedElementsAreArray(WarningsFrom(cleanRestart)));
+        EXPECT_EQ(TakeUnhandled(), 0);
+    }
+
+    /// The texts of the lines at warning level or above from the entry `first` on, without the serial numbers that
+    /// tell one start's lines from another's.
+    std::vector<std::string> WarningsFrom(std::size_t first) const {
+        const std::vector<Testing::LogCapture::Entry> entries = log.Entries();
+        std::vector<std::string> lines;
+        for (std::size_t i = first; i < entries.size(); ++i) {
+            if (entries[i].type == LogType::Log) continue;
+            std::string text = entries[i].text;
+            const std::size_t digits = text.find_first_not_of("0123456789", 1);
+            if (text.starts_with('[') && digits > 1 && digits < text.size() && text[digits] == '-') {
+                text.erase(1, digits);
+            }
+            lines.push_back(std::move(text));
+        }
+        return lines;
     }
 
     /// The first request for `path` gets `late` once `released` is set; the others get `reply` at once.
@@ -283,6 +305,17 @@ TEST_F(RestartWhileStuck, OnAFailingInitialisation) {
     RestartAndExpectAFirstStart("Init package fail: inner");
 }
 
+TEST_F(RestartWhileStuck, DuringAFailingInitialisation) {
+    deployment.StartClient();
+    GameEntry::Instance()->EPlayMode = PackagePlayMode::EditorSimulate;
+    StepUntil([&] {  // An attempt after a failed one is under way.
+        const int failures = log.Count("Init package fail: inner");
+        return failures > 0 && log.Count("LoadPackage|STEP_PACKAGE_INIT|START|inner") > failures;
+    });
+    GameEntry::Instance()->EPlayMode = PackagePlayMode::Host;
+    RestartAndExpectAFirstStart("Init package fail: inner");
+}
+
 TEST_F(RestartWhileStuck, OnAChannelQueryWhoseAnswerComesAfterTheRestart) {
     HoldFirstRequest(Deployment::kQueryPath, deployment.ChannelReply({{"version", "40"}}), deployment.ChannelReply());
     deployment.StartClient();
@@ -294,7 +327,7 @@ TEST_F(RestartWhileStuck, OnAChannelQueryWhoseAnswerComesAfterTheRestart) {
     StepUntil([&] { return answered->load(); });
     // Asked after the late answer went out, so answered after it would have arrived.
     EXPECT_TRUE(Await(Web::Get(deployment.server.Url("/main.version"))).Succeeded());
-    EXPECT_EQ(log.Count("ChannelVersion resp:"), 1);
+    EXPECT_EQ(log.Count("ChannelVersion resp:"), 2);  // The starts of the two restarts.
     EXPECT_EQ(RuntimeInfo::ChannelVersion()->version, 27);
 }
 
@@ -321,19 +354,22 @@ TEST_P(RestartMidway, EndsTheLoadWithoutAWord) {
 
 INSTANTIATE_TEST_SUITE_P(
     RestartWhileStuck, RestartMidway,
-    testing::Values(Midway{"Splash", [](const auto& log, const auto&) { return log.Has("Bootstrap.ShowSplash"); },
-                           [](const auto&) { return bool(FindObject("SplashScreen")); }, false},
-                    Midway{"Spinner", [](const auto& log, const auto&) { return log.Has("ChannelVersion url:"); },
-                           [](const auto&) { return bool(FindObject("Spinner")); }, false},
-                    Midway{"LoadingScreen",
-                           [](const auto&, const auto& deployment) { return deployment.HasReported("init_loading"); },
-                           [](const auto&) { return bool(FindObject("LoadingScreen")); }, true},
-                    Midway{"Character",
-                           [](const auto& log, const auto&) { return log.Count("Bootstrap.Spine.Add") == 2; },
-                           [](const auto&) { return bool(FindObject("Knight")); }, true},
-                    Midway{"Modules",
-                           [](const auto& log, const auto&) { return log.Has("Bootstrap.LoadAssemblyAsDll"); },
-                           [](const auto& log) { return log.Has("Bootstrap Load Assemblies Completed."); }, false}),
+    testing::Values(
+        Midway{"Splash", [](const auto& log, const auto&) { return log.Has("Bootstrap.ShowSplash"); },
+               [](const auto&) { return bool(FindObject("SplashScreen")); }, false},
+        Midway{"Spinner", [](const auto& log, const auto&) { return log.Has("ChannelVersion url:"); },
+               [](const auto&) { return bool(FindObject("Spinner")); }, false},
+        Midway{
+            "Manifest",
+            [](const auto&, const auto& deployment) { return !deployment.server.Requests("/db_27.manifest").empty(); },
+            [](const auto& log) { return log.Has("STEP_PACKAGE_CHECK_MANIFEST|END|db"); }, true},
+        Midway{"LoadingScreen",
+               [](const auto&, const auto& deployment) { return deployment.HasReported("init_loading"); },
+               [](const auto&) { return bool(FindObject("LoadingScreen")); }, true},
+        Midway{"Character", [](const auto& log, const auto&) { return log.Count("Bootstrap.Spine.Add") == 2; },
+               [](const auto&) { return bool(FindObject("Knight")); }, true},
+        Midway{"Modules", [](const auto& log, const auto&) { return log.Has("Bootstrap.LoadAssemblyAsDll"); },
+               [](const auto& log) { return log.Has("Bootstrap Load Assemblies Completed."); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Startup, AWarmStartFetchesOnlyTheBundleOfAChangedAsset) {
