@@ -1,5 +1,10 @@
 #include <atomic>
+#include <filesystem>
 #include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "boot_fixture.h"
 #include "engine/base/application.h"
@@ -314,6 +319,23 @@ TEST_F(RestartWhileStuck, DuringAFailingInitialisation) {
     });
     GameEntry::Instance()->EPlayMode = PackagePlayMode::Host;
     RestartAndExpectAFirstStart("Init package fail: inner");
+}
+
+TEST_F(RestartWhileStuck, DuringAFailingLoadOfTheTexts) {
+    // A pipe in place of the loose file holds the earlier start's read until the test writes into it.
+    const std::string texts = data.Path() + "/Config/language.txt";
+    std::filesystem::create_directories(data.Path() + "/Config");
+    ASSERT_EQ(mkfifo(texts.c_str(), 0600), 0);
+    deployment.StartClient();
+    int writer = -1;
+    StepUntil([&] { return (writer = open(texts.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) >= 0; });
+    std::filesystem::remove(texts);  // The next start reads the texts of the entry bundle.
+    const bool written = write(writer, "{", 1) == 1;
+    close(writer);  // Whatever happened, the read must end.
+    ASSERT_TRUE(written);
+    // What the read brings reaches the earlier start with the next frame, after the restart.
+    innerLoadsBefore = 1;
+    RestartAndExpectAFirstStart();
 }
 
 TEST_F(RestartWhileStuck, OnAChannelQueryWhoseAnswerComesAfterTheRestart) {
