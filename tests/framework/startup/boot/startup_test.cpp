@@ -224,7 +224,8 @@ protected:
     /// `stuckLine`, if any, is logged by each retry of the stuck step, and `firstStartLines` times by a first start.
     void RestartAndExpectAFirstStart(const std::string& stuckLine = {}, int firstStartLines = 0) {
         const int stuckLines = log.Count(stuckLine);
-        const std::size_t restarted = log.Entries().size();
+        const std::size_t restartLine = log.Entries().size();
+        *restarted = true;
         GameEntry::Instance()->ReStart();
         EXPECT_TRUE(Dialogs().empty());
         EXPECT_FALSE(FindObject("Spinner"));  // It covered a query of the earlier start.
@@ -242,7 +243,7 @@ protected:
 
         // A restart of a finished start has nothing to cut off: what its start says at warning level or above, any
         // start says. Whatever else came after the first restart was said by the start that it ended.
-        const std::vector<std::string> afterRestart = WarningsFrom(restarted);
+        const std::vector<std::string> afterRestart = WarningsFrom(restartLine);
         const std::size_t cleanRestart = log.Entries().size();
         GameEntry::Instance()->ReStart();
         StepUntilLogged("started Hotfix1", 2);
@@ -268,18 +269,20 @@ protected:
         return lines;
     }
 
-    /// The first request for `path` gets `late` once `released` is set; the others get `reply` at once.
-    void HoldFirstRequest(const std::string& path, Testing::Reply late, Testing::Reply reply) {
-        const auto asked = std::make_shared<std::atomic<int>>(0);
-        deployment.server.On(path, [released = released, answered = answered, asked, late, reply](const auto&) {
-            if ((*asked)++ > 0) return reply;
-            for (int i = 0; i < 20000 && !*released; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            *answered = true;
-            return late;
-        });
+    /// A request for `path` that comes before the restart gets `late` once `released` is set; the others get `reply`
+    /// at once. However slowly the earlier start gets there, the new one is never held.
+    void HoldTheEarlierStartsRequests(const std::string& path, Testing::Reply late, Testing::Reply reply) {
+        deployment.server.On(
+            path, [restarted = restarted, released = released, answered = answered, late, reply](const auto&) {
+                if (*restarted) return reply;
+                for (int i = 0; i < 20000 && !*released; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                *answered = true;
+                return late;
+            });
     }
 
     int innerLoadsBefore = 0;
+    std::shared_ptr<std::atomic<bool>> restarted = std::make_shared<std::atomic<bool>>(false);
     std::shared_ptr<std::atomic<bool>> released = std::make_shared<std::atomic<bool>>(false);
     std::shared_ptr<std::atomic<bool>> answered = std::make_shared<std::atomic<bool>>(false);
 };
@@ -339,9 +342,10 @@ TEST_F(RestartWhileStuck, DuringAFailingLoadOfTheTexts) {
 }
 
 TEST_F(RestartWhileStuck, OnAChannelQueryWhoseAnswerComesAfterTheRestart) {
-    HoldFirstRequest(Deployment::kQueryPath, deployment.ChannelReply({{"version", "40"}}), deployment.ChannelReply());
+    HoldTheEarlierStartsRequests(Deployment::kQueryPath, deployment.ChannelReply({{"version", "40"}}),
+                                 deployment.ChannelReply());
     deployment.StartClient();
-    StepUntil([] { return bool(FindObject("Spinner")); });
+    StepUntil([&] { return !deployment.server.Requests(Deployment::kQueryPath).empty(); });
     innerLoadsBefore = 1;
     RestartAndExpectAFirstStart("ChannelVersion url:", 1);
 
@@ -365,7 +369,8 @@ class RestartMidway : public RestartWhileStuck, public testing::WithParamInterfa
 
 TEST_P(RestartMidway, EndsTheLoadWithoutAWord) {
     if (GetParam().whileDbLoads) {
-        HoldFirstRequest("/db_27.manifest", {.status = 503}, {.body = deployment.remote.Read("db_27.manifest")});
+        HoldTheEarlierStartsRequests("/db_27.manifest", {.status = 503},
+                                     {.body = deployment.remote.Read("db_27.manifest")});
     }
     deployment.StartClient();
     StepUntil([&] { return GetParam().reached(log, deployment); });
