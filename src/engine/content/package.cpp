@@ -86,7 +86,8 @@ Task<> Package::OpenStore(PlayModeParameters parameters) {
         initializeStatus_ = OperationStatus::Succeeded;
     } catch (const std::exception& error) {
         initializeStatus_ = OperationStatus::Failed;
-        logger_.Error(Format("The package '{0}' can't be initialised: {1}", name_, error.what()));
+        // A package destroyed meanwhile is nobody's any more, and so is what became of its initialisation.
+        if (!closed_) logger_.Error(Format("The package '{0}' can't be initialised: {1}", name_, error.what()));
         throw;
     }
 }
@@ -109,8 +110,9 @@ Task<> Package::FetchManifest(std::string version, double timeoutSeconds) {
         }
         UseManifest(std::move(manifest));
     } catch (const Error& error) {
+        if (closed_) throw;  // Destroying the package gave up the fetch, which nobody wants any more.
         logger_.Warning(Format("The manifest {0} of '{1}' can't be had: {2}", version, name_, error.what()));
-        if (closed_ || !manifest_ || manifest_->version != version) throw;
+        if (!manifest_ || manifest_->version != version) throw;
         co_return;  // A server need not keep the version that the client has already.
     }
     try {

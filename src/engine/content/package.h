@@ -40,7 +40,8 @@ struct PackageResult {
 
 /// A named, versioned set of assets, made by `Packages::Create`. Initialise it, update it to a version's manifest, then
 /// load; bundles are fetched when a load first needs them. No task or load fails or ends inside the call that starts
-/// it: failures are results. Once the package system is destroyed, they all are. Main thread only.
+/// it: failures are results. Once the package system is destroyed, they all are, and the package no longer logs what
+/// the destruction cut off. Main thread only.
 class Package : public std::enable_shared_from_this<Package> {
 public:
     Package(std::string name, PackageLogger& logger);

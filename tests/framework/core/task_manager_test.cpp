@@ -91,6 +91,22 @@ TEST_F(Batches, AStragglerOfAnAbortedBatchLeavesTheNextAlone) {
     EXPECT_EQ(events, "a straggler error:bad {0} next complete ");
 }
 
+TEST_F(Batches, ACancelledBatchNoLongerHearsProgressWhileItsTasksEnd) {
+    manager.AddTask("straggler", Gated());
+    const CancellationSource cancelling;
+    std::vector<std::string> heard;
+    const Task<> first = TaskHelper::StartTask([&](float) { heard.emplace_back("first"); }, cancelling.Token());
+    cancelling.Cancel();
+    manager.Reset();
+    manager.AddTask("next", Gated());
+    const Task<> next = TaskHelper::StartTask([&](float) { heard.emplace_back("next"); });
+    gates["next"].SetResult();
+    EXPECT_TRUE(next.IsDone() && !first.IsDone());
+    gates["straggler"].SetResult();
+    EXPECT_TRUE(first.IsDone());
+    EXPECT_THAT(heard, ElementsAre("next"));
+}
+
 TEST_F(Batches, MisuseIsRefused) {
     manager.AddTask("a", Gated());
     EXPECT_EQ(FailureOf([&] { manager.AddTask("", Gated()); }), "Task name cannot be null or empty");

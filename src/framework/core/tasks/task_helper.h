@@ -15,7 +15,7 @@ extern std::string ModuleName;
 Engine::Task<> WithWatch(std::string name, std::function<Engine::Task<>()> task);
 
 /// Runs the batch of `TaskManager::Instance`, with `progress` listening for as long as it lasts. Cancelling `token`
-/// cancels the batch.
+/// cancels the batch, and `progress` hears nothing more, also while the batch's tasks are still ending.
 Engine::Task<> StartTask(std::function<void(float)> progress = {}, Engine::CancellationToken token = {});
 
 }  // namespace Framework::TaskHelper

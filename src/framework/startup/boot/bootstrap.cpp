@@ -55,11 +55,11 @@ void LoadDebugTool(const GameEntry& gameEntry) {
 Task<> LoadChannelVersion(Ref<GameEntry> gameEntry, CancellationToken token) {
     Log::Startup().I("Bootstrap.LoadChannelVersion");
     SdkProxy::TrackEvent(SdkProxy::EvtFetchVersion);
-    if (!co_await FrameworkLanguageManager::Instance()->LoadLanguageConfig()) {
+    if (!co_await FrameworkLanguageManager::Instance()->LoadLanguageConfig(token)) {
         co_return Log::Startup().E("Bootstrap LoadLanguageConfig Fail {0}", gameEntry->MultLanguage);
     }
     while (true) {
-        token.ThrowIfCancelled();  // A restart may have come while the texts were loading.
+        token.ThrowIfCancelled();  // A restart may have ended this start during the last wait.
         Detail::TryShowNetWait().Forget();
         RuntimeInfo::ErrorType error{};
         try {

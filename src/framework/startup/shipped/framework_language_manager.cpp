@@ -74,15 +74,18 @@ bool FrameworkLanguageManager::ChangeLanguage(std::string_view languageTypeStr) 
     return IsMultLanguage() && language != None && ChangeLanguage(language);
 }
 
-Task<bool> FrameworkLanguageManager::LoadLanguageConfig() {
+Task<bool> FrameworkLanguageManager::LoadLanguageConfig(CancellationToken token) {
     const Ref self{this};
     try {
         const char* location = Config::GlobalConfig::LanguageCfgFile;
         const auto bytes = co_await AssetPackageHelper::LoadBytesWithEntryBundleLocation(location);
+        token.ThrowIfCancelled();
         if (!bytes) throw ContentError(Format("{0}: There is no such file", location));
         LanguageTables tables = DeserializeLanguageConfig(ValidUtf8(AsText(*bytes)));
         self->languageTxtConfig_ = std::move(tables);
         co_return true;
+    } catch (const CancelledError&) {
+        throw;  // Whoever asked has gone: there is nobody to tell.
     } catch (const std::exception& error) {
         Log::Startup().Exception(error);
     }

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/async/cancellation.h"
+#include "engine/async/task.h"
 #include "framework/core/singletons/u_singleton.h"
 #include "framework/startup/shipped/language_tables.h"
 
@@ -25,8 +27,9 @@ public:
     /// By code, which only a build with several languages takes.
     bool ChangeLanguage(std::string_view languageTypeStr);
 
-    /// False after a logged failure, which leaves the texts as they were.
-    Engine::Task<bool> LoadLanguageConfig();
+    /// False after a logged failure, which leaves the texts as they were. Cancelling `token` ends the load with a
+    /// `CancelledError`: whatever it read is then neither kept nor logged.
+    Engine::Task<bool> LoadLanguageConfig(Engine::CancellationToken token = {});
     /// From the current language's table, or from the neutral one if it has none. Empty for an id that is not there.
     std::string GetLanguageTxtConfig(const std::string& langId) const;
 

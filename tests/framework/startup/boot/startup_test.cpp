@@ -1,5 +1,10 @@
 #include <atomic>
+#include <filesystem>
 #include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "boot_fixture.h"
 #include "engine/base/application.h"
@@ -219,7 +224,8 @@ protected:
     /// `stuckLine`, if any, is logged by each retry of the stuck step, and `firstStartLines` times by a first start.
     void RestartAndExpectAFirstStart(const std::string& stuckLine = {}, int firstStartLines = 0) {
         const int stuckLines = log.Count(stuckLine);
-        const std::vector<std::string> errors = log.Errors();
+        const std::size_t restartLine = log.Entries().size();
+        *restarted = true;
         GameEntry::Instance()->ReStart();
         EXPECT_TRUE(Dialogs().empty());
         EXPECT_FALSE(FindObject("Spinner"));  // It covered a query of the earlier start.
@@ -233,26 +239,50 @@ protected:
         if (!stuckLine.empty()) EXPECT_EQ(log.Count(stuckLine), stuckLines + firstStartLines);
         EXPECT_EQ(log.Count("started Hotfix1"), 1);
         EXPECT_EQ(log.Count("Bootstrap.LoadInnerPackage|LoadPackage end"), 1 + innerLoadsBefore);
-        EXPECT_FALSE(log.Has("Task Cancelled") || log.Has("Start hotfix fail") || log.Has("Cannot reset"));
-        // What a load or a task that the restart cut off would say.
-        EXPECT_EQ(log.Errors(), errors);
-        for (const char* line : {"Load Asset Failed", "Load Assembly Bundle Failed"})
-            EXPECT_FALSE(log.Has(line)) << line;
+        EXPECT_EQ(TakeUnhandled(), 0);
+
+        // A restart of a finished start has nothing to cut off: what its start says at warning level or above, any
+        // start says. Whatever else came after the first restart was said by the start that it ended.
+        const std::vector<std::string> afterRestart = WarningsFrom(restartLine);
+        const std::size_t cleanRestart = log.Entries().size();
+        GameEntry::Instance()->ReStart();
+        StepUntilLogged("started Hotfix1", 2);
+        StepSeconds(0.5);
+        EXPECT_THAT(afterRestart, testing::UnorderedElementsAreArray(WarningsFrom(cleanRestart)));
         EXPECT_EQ(TakeUnhandled(), 0);
     }
 
-    /// The first request for `path` gets `late` once `released` is set; the others get `reply` at once.
-    void HoldFirstRequest(const std::string& path, Testing::Reply late, Testing::Reply reply) {
-        const auto asked = std::make_shared<std::atomic<int>>(0);
-        deployment.server.On(path, [released = released, answered = answered, asked, late, reply](const auto&) {
-            if ((*asked)++ > 0) return reply;
-            for (int i = 0; i < 20000 && !*released; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            *answered = true;
-            return late;
-        });
+    /// The texts of the lines at warning level or above from the entry `first` on, without the serial numbers that
+    /// tell one start's lines from another's.
+    std::vector<std::string> WarningsFrom(std::size_t first) const {
+        const std::vector<Testing::LogCapture::Entry> entries = log.Entries();
+        std::vector<std::string> lines;
+        for (std::size_t i = first; i < entries.size(); ++i) {
+            if (entries[i].type == LogType::Log) continue;
+            std::string text = entries[i].text;
+            const std::size_t digits = text.find_first_not_of("0123456789", 1);
+            if (text.starts_with('[') && digits > 1 && digits < text.size() && text[digits] == '-') {
+                text.erase(1, digits);
+            }
+            lines.push_back(std::move(text));
+        }
+        return lines;
+    }
+
+    /// A request for `path` that comes before the restart gets `late` once `released` is set; the others get `reply`
+    /// at once. However slowly the earlier start gets there, the new one is never held.
+    void HoldTheEarlierStartsRequests(const std::string& path, Testing::Reply late, Testing::Reply reply) {
+        deployment.server.On(
+            path, [restarted = restarted, released = released, answered = answered, late, reply](const auto&) {
+                if (*restarted) return reply;
+                for (int i = 0; i < 20000 && !*released; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                *answered = true;
+                return late;
+            });
     }
 
     int innerLoadsBefore = 0;
+    std::shared_ptr<std::atomic<bool>> restarted = std::make_shared<std::atomic<bool>>(false);
     std::shared_ptr<std::atomic<bool>> released = std::make_shared<std::atomic<bool>>(false);
     std::shared_ptr<std::atomic<bool>> answered = std::make_shared<std::atomic<bool>>(false);
 };
@@ -283,10 +313,39 @@ TEST_F(RestartWhileStuck, OnAFailingInitialisation) {
     RestartAndExpectAFirstStart("Init package fail: inner");
 }
 
-TEST_F(RestartWhileStuck, OnAChannelQueryWhoseAnswerComesAfterTheRestart) {
-    HoldFirstRequest(Deployment::kQueryPath, deployment.ChannelReply({{"version", "40"}}), deployment.ChannelReply());
+TEST_F(RestartWhileStuck, DuringAFailingInitialisation) {
     deployment.StartClient();
-    StepUntil([] { return bool(FindObject("Spinner")); });
+    GameEntry::Instance()->EPlayMode = PackagePlayMode::EditorSimulate;
+    StepUntil([&] {  // An attempt after a failed one is under way.
+        const int failures = log.Count("Init package fail: inner");
+        return failures > 0 && log.Count("LoadPackage|STEP_PACKAGE_INIT|START|inner") > failures;
+    });
+    GameEntry::Instance()->EPlayMode = PackagePlayMode::Host;
+    RestartAndExpectAFirstStart("Init package fail: inner");
+}
+
+TEST_F(RestartWhileStuck, DuringAFailingLoadOfTheTexts) {
+    // A pipe in place of the loose file holds the earlier start's read until the test writes into it.
+    const std::string texts = data.Path() + "/Config/language.txt";
+    std::filesystem::create_directories(data.Path() + "/Config");
+    ASSERT_EQ(mkfifo(texts.c_str(), 0600), 0);
+    deployment.StartClient();
+    int writer = -1;
+    StepUntil([&] { return (writer = open(texts.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) >= 0; });
+    std::filesystem::remove(texts);  // The next start reads the texts of the entry bundle.
+    const bool written = write(writer, "{", 1) == 1;
+    close(writer);  // Whatever happened, the read must end.
+    ASSERT_TRUE(written);
+    // What the read brings reaches the earlier start with the next frame, after the restart.
+    innerLoadsBefore = 1;
+    RestartAndExpectAFirstStart();
+}
+
+TEST_F(RestartWhileStuck, OnAChannelQueryWhoseAnswerComesAfterTheRestart) {
+    HoldTheEarlierStartsRequests(Deployment::kQueryPath, deployment.ChannelReply({{"version", "40"}}),
+                                 deployment.ChannelReply());
+    deployment.StartClient();
+    StepUntil([&] { return !deployment.server.Requests(Deployment::kQueryPath).empty(); });
     innerLoadsBefore = 1;
     RestartAndExpectAFirstStart("ChannelVersion url:", 1);
 
@@ -294,7 +353,7 @@ TEST_F(RestartWhileStuck, OnAChannelQueryWhoseAnswerComesAfterTheRestart) {
     StepUntil([&] { return answered->load(); });
     // Asked after the late answer went out, so answered after it would have arrived.
     EXPECT_TRUE(Await(Web::Get(deployment.server.Url("/main.version"))).Succeeded());
-    EXPECT_EQ(log.Count("ChannelVersion resp:"), 1);
+    EXPECT_EQ(log.Count("ChannelVersion resp:"), 2);  // The starts of the two restarts.
     EXPECT_EQ(RuntimeInfo::ChannelVersion()->version, 27);
 }
 
@@ -310,7 +369,8 @@ class RestartMidway : public RestartWhileStuck, public testing::WithParamInterfa
 
 TEST_P(RestartMidway, EndsTheLoadWithoutAWord) {
     if (GetParam().whileDbLoads) {
-        HoldFirstRequest("/db_27.manifest", {.status = 503}, {.body = deployment.remote.Read("db_27.manifest")});
+        HoldTheEarlierStartsRequests("/db_27.manifest", {.status = 503},
+                                     {.body = deployment.remote.Read("db_27.manifest")});
     }
     deployment.StartClient();
     StepUntil([&] { return GetParam().reached(log, deployment); });
@@ -321,19 +381,22 @@ TEST_P(RestartMidway, EndsTheLoadWithoutAWord) {
 
 INSTANTIATE_TEST_SUITE_P(
     RestartWhileStuck, RestartMidway,
-    testing::Values(Midway{"Splash", [](const auto& log, const auto&) { return log.Has("Bootstrap.ShowSplash"); },
-                           [](const auto&) { return bool(FindObject("SplashScreen")); }, false},
-                    Midway{"Spinner", [](const auto& log, const auto&) { return log.Has("ChannelVersion url:"); },
-                           [](const auto&) { return bool(FindObject("Spinner")); }, false},
-                    Midway{"LoadingScreen",
-                           [](const auto&, const auto& deployment) { return deployment.HasReported("init_loading"); },
-                           [](const auto&) { return bool(FindObject("LoadingScreen")); }, true},
-                    Midway{"Character",
-                           [](const auto& log, const auto&) { return log.Count("Bootstrap.Spine.Add") == 2; },
-                           [](const auto&) { return bool(FindObject("Knight")); }, true},
-                    Midway{"Modules",
-                           [](const auto& log, const auto&) { return log.Has("Bootstrap.LoadAssemblyAsDll"); },
-                           [](const auto& log) { return log.Has("Bootstrap Load Assemblies Completed."); }, false}),
+    testing::Values(
+        Midway{"Splash", [](const auto& log, const auto&) { return log.Has("Bootstrap.ShowSplash"); },
+               [](const auto&) { return bool(FindObject("SplashScreen")); }, false},
+        Midway{"Spinner", [](const auto& log, const auto&) { return log.Has("ChannelVersion url:"); },
+               [](const auto&) { return bool(FindObject("Spinner")); }, false},
+        Midway{
+            "Manifest",
+            [](const auto&, const auto& deployment) { return !deployment.server.Requests("/db_27.manifest").empty(); },
+            [](const auto& log) { return log.Has("STEP_PACKAGE_CHECK_MANIFEST|END|db"); }, true},
+        Midway{"LoadingScreen",
+               [](const auto&, const auto& deployment) { return deployment.HasReported("init_loading"); },
+               [](const auto&) { return bool(FindObject("LoadingScreen")); }, true},
+        Midway{"Character", [](const auto& log, const auto&) { return log.Count("Bootstrap.Spine.Add") == 2; },
+               [](const auto&) { return bool(FindObject("Knight")); }, true},
+        Midway{"Modules", [](const auto& log, const auto&) { return log.Has("Bootstrap.LoadAssemblyAsDll"); },
+               [](const auto& log) { return log.Has("Bootstrap Load Assemblies Completed."); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Startup, AWarmStartFetchesOnlyTheBundleOfAChangedAsset) {
