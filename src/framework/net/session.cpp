@@ -69,19 +69,22 @@ void Session::Start() { Channel().Start(); }
 
 void Session::Send(const IMessage& message) {
     ThrowIfDisposed();
-    const NetMessage::Entity* entity = RequireNetwork().Entity();
+    NetworkComponent& network = RequireNetwork();
+    const NetMessage::Entity* entity = network.Entity();
     const auto* opcodes = entity != nullptr ? entity->GetComponent<OpcodeTypeComponent>() : nullptr;
     if (opcodes == nullptr) throw Engine::MissingReferenceError("The network's entity has no OpcodeTypeComponent");
-    Send(opcodes->GetOpcode(message.Type()), message.Body());
+    Transmit(network, opcodes->GetOpcode(message.Type()), message.Body(), TCP::Packet::MessageIndex);
 }
 
 void Session::Send(std::int32_t opcode, const ProtoMessage& message) {
-    MemoryStream& stream = Serialize(message, TCP::Packet::MessageIndex);
-    ByteHelper::WriteTo(stream.Buffer(), TCP::Packet::OpcodeIndex, opcode);
-    Send(stream);
+    ThrowIfDisposed();
+    Transmit(RequireNetwork(), opcode, message, TCP::Packet::MessageIndex);
 }
 
-void Session::Send(const ProtoMessage& message) { Send(Serialize(message, 0)); }
+void Session::Send(const ProtoMessage& message) {
+    ThrowIfDisposed();
+    Transmit(RequireNetwork(), 0, message, 0);
+}
 
 void Session::Send(MemoryStream& stream) {
     ThrowIfDisposed();
@@ -89,15 +92,18 @@ void Session::Send(MemoryStream& stream) {
     Channel().Send(stream);
 }
 
-MemoryStream& Session::Serialize(const ProtoMessage& message, std::size_t headerSize) {
-    ThrowIfDisposed();
-    const auto& packer = RequireNetwork().MessagePacker();
+void Session::Transmit(const NetworkComponent& network, std::int32_t opcode, const ProtoMessage& message,
+                       std::size_t headerSize) {
+    const auto& packer = network.MessagePacker();
     if (!packer) throw Engine::MissingReferenceError("The network has no MessagePacker");
-    MemoryStream& stream = Stream();
+    AChannel& channel = Channel();
+    MemoryStream& stream = channel.Stream();
     stream.SetLength(headerSize);
     stream.SetPosition(headerSize);
     packer->SerializeTo(message, stream);
-    return stream;
+    if (headerSize != 0) ByteHelper::WriteTo(stream.Buffer(), TCP::Packet::OpcodeIndex, opcode);
+    stream.SetPosition(0);
+    channel.Send(stream);
 }
 
 Task<Session::Answer> Session::Call(const IRequest& request, const CancellationToken& token) {

@@ -72,8 +72,10 @@ private:
     void OnOwnerChanged() override;
     Engine::Task<Answer> SendRequest(const IRequest& request, const Engine::CancellationToken& token, Judge judge);
     void ForgetRequest(std::int32_t rpcId);
-    /// Leaves `headerSize` bytes in front of the message.
-    Engine::MemoryStream& Serialize(const Engine::ProtoMessage& message, std::size_t headerSize);
+    /// Builds the payload in the channel's stream and hands it to the channel: `opcode` in the `headerSize` bytes in
+    /// front of the message, when there are any. The caller has checked that the session is not disposed.
+    void Transmit(const NetworkComponent& network, std::int32_t opcode, const Engine::ProtoMessage& message,
+                  std::size_t headerSize);
     void ThrowIfDisposed() const {
         if (IsDisposed()) RefuseDisposed();
     }

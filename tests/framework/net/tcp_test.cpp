@@ -83,6 +83,24 @@ TEST_F(TcpThread, AStreamCutAtAnyPlaceGivesTheSamePayloads) {
     EXPECT_TRUE(payloads == sent);
 }
 
+TEST_F(TcpThread, APrefixThatMeetsTheEndOfAChunkGoesOutWhole) {
+    for (const int width : {4, 2}) {
+        Use(NetworkProtocol::TCP, width);
+        const auto prefixed = [width](const std::string& payload) {
+            const std::string four = Framed(payload);
+            return four.substr(4 - width);
+        };
+        for (std::size_t room = 0; room <= 5; ++room) {
+            ConnectTcp();
+            const std::string first = Pattern(8192 - width - room);
+            SendRaw(first);
+            SendRaw("hello");
+            const std::string expected = prefixed(first) + prefixed("hello");
+            EXPECT_TRUE(peer.Read(expected.size()) == expected) << "width " << width << ", room " << room;
+        }
+    }
+}
+
 TEST_F(TcpThread, TheLargestPayloadsPassAndALargerOneIsNotSent) {
     ConnectTcp();
     EXPECT_EQ(FailureOf([&] { SendRaw(Pattern(1'048'561)); }), "send packet too large: 1048561");

@@ -1,17 +1,13 @@
 #include "framework/net/tcp/packet_parser.h"
 
-#include <cstring>
-
 #include "engine/base/format.h"
 
 using namespace Engine;
 
 namespace NetMessage::TCP {
 
-bool PacketParser::Parse() {
-    if (isOK_) return true;
+bool PacketParser::ParseInSteps() {
     if (state_ == ParserState::PacketSize) {
-        if (ParseWithinChunk()) return true;
         if (buffer_.Length() < packetSizeLength_) return false;
         packetSize_ = ReadPacketSize();
         state_ = ParserState::PacketBody;
@@ -21,23 +17,6 @@ bool PacketParser::Parse() {
     memoryStream_.SetLength(packetSize_);
     buffer_.Read(memoryStream_.Buffer(), 0, packetSize_);
     state_ = ParserState::PacketSize;
-    return isOK_ = true;
-}
-
-bool PacketParser::ParseWithinChunk() {
-    const ByteView oldest = buffer_.Readable();
-    const auto width = static_cast<std::size_t>(packetSizeLength_);
-    if ((width != Packet::PacketSizeLength2 && width != Packet::PacketSizeLength4) || oldest.size() < width) {
-        return false;
-    }
-    std::uint32_t prefix = 0;
-    for (std::size_t i = 0; i < width; ++i) prefix = prefix << 8 | oldest[i];
-    const std::size_t size = CheckedSize(prefix);
-    if (oldest.size() - width < size) return false;
-    memoryStream_.SetPosition(0);
-    memoryStream_.SetLength(size);
-    std::memcpy(memoryStream_.Buffer().data(), oldest.data() + width, size);
-    buffer_.Consume(width + size);
     return isOK_ = true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstring>
+
 #include "framework/net/tcp/circular_buffer.h"
 
 namespace NetMessage::TCP {
@@ -27,13 +29,35 @@ public:
         : buffer_(buffer), memoryStream_(memoryStream), packetSizeLength_(packetSizeLength) {}
 
     /// Whether a whole payload is ready. Throws for a length out of range, after which the parser is of no more use.
-    bool Parse();
+    bool Parse() {
+        if (isOK_) return true;
+        if (state_ == ParserState::PacketSize && TakeWithinChunk()) return true;
+        return ParseInSteps();
+    }
     /// The payload, at position 0. The next `Parse` overwrites it.
     Engine::MemoryStream& GetPacket();
 
 private:
-    /// The common case: a whole payload, prefix and all, lies in the oldest chunk and is taken from it in one step.
-    bool ParseWithinChunk();
+    /// The common case, kept inline as every payload passes here: a whole payload, prefix and all, lies in the oldest
+    /// chunk and is taken from it in one step. Anything else, a length out of range too, is left to `ParseInSteps`.
+    bool TakeWithinChunk() {
+        const Engine::ByteView oldest = buffer_.Readable();
+        const auto width = static_cast<std::size_t>(packetSizeLength_);
+        if ((width != Packet::PacketSizeLength2 && width != Packet::PacketSizeLength4) || oldest.size() < width) {
+            return false;
+        }
+        std::uint32_t size = 0;
+        for (std::size_t i = 0; i < width; ++i) size = size << 8 | oldest[i];
+        if (size < Packet::MinPacketSize || size > Packet::kMaxReceiveSize || oldest.size() - width < size)
+            return false;
+        memoryStream_.SetPosition(0);
+        memoryStream_.SetLength(size);
+        std::memcpy(memoryStream_.Buffer().data(), oldest.data() + width, size);
+        buffer_.Consume(width + size);
+        return isOK_ = true;
+    }
+    /// Reads the prefix and the payload across chunks, each once enough bytes are there.
+    bool ParseInSteps();
     std::size_t ReadPacketSize();
     /// The payload length that a prefix gives; throws when it is out of range.
     std::size_t CheckedSize(std::uint32_t size) const;

@@ -67,20 +67,27 @@ void TChannel::Send(const MemoryStream& stream) {
         (packetSizeLength_ == Packet::PacketSizeLength4 ? Packet::kMaxSendSize : Packet::kMaxShortSize)) {
         throw ArgumentError(Format("send packet too large: {0}", payload.size()));
     }
-    std::array<std::uint8_t, 4> prefix{};
-    ByteHelper::WriteTo(prefix, 0, static_cast<std::uint32_t>(payload.size()));
-    const ByteView width = ByteView(prefix).last(packetSizeLength_);
-    if (const auto room = sendBuffer_.Writable(); width.size() + payload.size() <= room.size()) {
-        // Sizes known to the compiler make the prefix a single store.
-        if (width.size() == 4) {
-            std::memcpy(room.data(), width.data(), 4);
+    const auto size = static_cast<std::uint32_t>(payload.size());
+    const auto width = static_cast<std::size_t>(packetSizeLength_);
+    if (const auto room = sendBuffer_.Writable(); width + payload.size() <= room.size()) {
+        // Written in place, the prefix's bytes become one store. Copied from a scratch array, the load that read them
+        // back would wait until each byte had been stored.
+        std::uint8_t* at = room.data();
+        if (width == 4) {
+            at[0] = static_cast<std::uint8_t>(size >> 24);
+            at[1] = static_cast<std::uint8_t>(size >> 16);
+            at[2] = static_cast<std::uint8_t>(size >> 8);
+            at[3] = static_cast<std::uint8_t>(size);
         } else {
-            std::memcpy(room.data(), width.data(), 2);
+            at[0] = static_cast<std::uint8_t>(size >> 8);
+            at[1] = static_cast<std::uint8_t>(size);
         }
-        if (!payload.empty()) std::memcpy(room.data() + width.size(), payload.data(), payload.size());
-        sendBuffer_.Commit(width.size() + payload.size());
+        if (!payload.empty()) std::memcpy(at + width, payload.data(), payload.size());
+        sendBuffer_.Commit(width + payload.size());
     } else {
-        sendBuffer_.Write(width, 0, width.size());
+        std::array<std::uint8_t, 4> prefix{};
+        ByteHelper::WriteTo(prefix, 0, size);
+        sendBuffer_.Write(prefix, prefix.size() - width, width);
         sendBuffer_.Write(payload, 0, payload.size());
     }
     MarkForSend();
