@@ -48,8 +48,8 @@ private:
         }
         std::uint32_t size = 0;
         for (std::size_t i = 0; i < width; ++i) size = size << 8 | oldest[i];
-        if (size < Packet::MinPacketSize || size > Packet::kMaxReceiveSize || oldest.size() - width < size)
-            return false;
+        const bool inRange = size >= Packet::MinPacketSize && size <= Packet::kMaxReceiveSize;
+        if (!inRange || oldest.size() - width < size) return false;
         memoryStream_.SetPosition(0);
         memoryStream_.SetLength(size);
         std::memcpy(memoryStream_.Buffer().data(), oldest.data() + width, size);
