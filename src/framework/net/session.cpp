@@ -102,6 +102,7 @@ void Session::Transmit(const NetworkComponent& network, std::int32_t opcode, con
     stream.SetPosition(headerSize);
     packer->SerializeTo(message, stream);
     if (headerSize != 0) ByteHelper::WriteTo(stream.Buffer(), TCP::Packet::OpcodeIndex, opcode);
+    ThrowIfDisposed();  // A packer of the game's own may have disposed the session.
     stream.SetPosition(0);
     channel.Send(stream);
 }
