@@ -1,7 +1,6 @@
 #include "framework/net/message_dispatcher.h"
 
 #include "engine/base/errors.h"
-#include "engine/base/scope_exit.h"
 #include "framework/net/message_dispatcher_component.h"
 #include "framework/net/net_entity.h"
 
@@ -14,19 +13,7 @@ PayloadHandler& PayloadHandler::operator=(Function function) {
     return *this;
 }
 
-void PayloadHandler::operator()(Session& session, int opcode, Engine::MemoryStream* payload) const {
-    if (!function_) throw Engine::MissingReferenceError("No message handler is installed");
-    ++running_;
-    const Engine::ScopeExit done([this] {
-        if (--running_ == 0) replaced_.clear();
-    });
-    (*function_)(session, opcode, payload);
-}
-
-void GameMessageDispatcher::Dispatch(Session& session, int opcode, const MessageObject& message) {
-    const auto* stream = std::get_if<Engine::MemoryStream*>(&message);
-    handler(session, opcode, stream != nullptr ? *stream : nullptr);
-}
+void PayloadHandler::RefuseMissing() { throw Engine::MissingReferenceError("No message handler is installed"); }
 
 void GameMessageDispatcher::Dispatch2(Session& session, int opcode, const MessageObject& message) {
     auto* table = NetEntity::Instance().GetComponent<MessageDispatcherComponent>();

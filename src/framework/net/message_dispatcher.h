@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/base/scope_exit.h"
 #include "engine/net/memory_stream.h"
 #include "engine/net/proto.h"
 
@@ -30,9 +31,18 @@ public:
     PayloadHandler& operator=(Function function);
     explicit operator bool() const { return function_ != nullptr; }
     /// Throws when none is set.
-    void operator()(Session& session, int opcode, Engine::MemoryStream* payload) const;
+    void operator()(Session& session, int opcode, Engine::MemoryStream* payload) const {
+        if (!function_) RefuseMissing();
+        ++running_;
+        const Engine::ScopeExit done([this] {
+            if (--running_ == 0 && !replaced_.empty()) replaced_.clear();
+        });
+        (*function_)(session, opcode, payload);
+    }
 
 private:
+    [[noreturn]] static void RefuseMissing();
+
     std::unique_ptr<const Function> function_;
     mutable int running_ = 0;
     mutable std::vector<std::unique_ptr<const Function>> replaced_;
@@ -44,7 +54,10 @@ public:
     /// Gets null in place of a message that is no stream.
     PayloadHandler handler;
 
-    void Dispatch(Session& session, int opcode, const MessageObject& message) override;
+    void Dispatch(Session& session, int opcode, const MessageObject& message) override {
+        const auto* stream = std::get_if<Engine::MemoryStream*>(&message);
+        handler(session, opcode, stream != nullptr ? *stream : nullptr);
+    }
     /// To the handlers registered for the opcode with the `MessageDispatcherComponent` of `NetEntity`.
     void Dispatch2(Session& session, int opcode, const MessageObject& message);
 };

@@ -26,6 +26,20 @@ std::shared_ptr<Network::AService> MakeService(NetworkProtocol protocol, int pac
 
 }  // namespace
 
+int NetworkComponent::Dispatching::depth_ = 0;
+std::vector<std::shared_ptr<IMessageDispatcher>> NetworkComponent::Dispatching::kept_;
+
+void NetworkComponent::Dispatching::Keep(std::shared_ptr<IMessageDispatcher> dispatcher) {
+    if (depth_ > 0 && dispatcher) kept_.push_back(std::move(dispatcher));
+}
+
+void NetworkComponent::Dispatching::Release() {
+    const auto released = std::move(kept_);  // A dispatcher's destructor may dispatch in turn.
+    kept_.clear();
+}
+
+NetworkComponent::~NetworkComponent() { Dispatching::Keep(std::move(messageDispatcher_)); }
+
 void NetworkComponent::OnBuild(NetworkProtocol protocol, int packetSize) {
     Service = MakeService(protocol, packetSize);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "engine/base/enum.h"
 #include "framework/net/channels/a_service.h"
@@ -16,7 +17,31 @@ KAVEL_ENUM(NetworkProtocol, KCP, TCP, WebSocket, WebGLSocket)
 /// One transport service and the sessions over it.
 class NetworkComponent : public Component, public IBuild<NetworkProtocol, int> {
 public:
+    /// Marks a payload being dispatched, for as long as it lives. A dispatcher that is replaced, or dropped with its
+    /// network, meanwhile lives on until the outermost dispatch has returned, so that a handler may do either without
+    /// each dispatch holding on to the dispatcher. Main thread only.
+    class Dispatching {
+    public:
+        Dispatching() { ++depth_; }
+        ~Dispatching() {
+            if (--depth_ == 0 && !kept_.empty()) Release();
+        }
+        Dispatching(const Dispatching&) = delete;
+        Dispatching& operator=(const Dispatching&) = delete;
+
+    private:
+        friend class NetworkComponent;
+
+        static void Keep(std::shared_ptr<IMessageDispatcher> dispatcher);
+        static void Release();
+
+        static int depth_;
+        static std::vector<std::shared_ptr<IMessageDispatcher>> kept_;
+    };
+
     std::shared_ptr<Network::AService> Service;
+
+    ~NetworkComponent() override;
 
     /// `packetSize` is the width of TCP's length prefix. Throws for a protocol that has no service.
     void OnBuild(NetworkProtocol protocol, int packetSize) override;
@@ -27,7 +52,7 @@ public:
     void SetMessagePacker(std::shared_ptr<IMessagePacker> packer) { messagePacker_ = std::move(packer); }
     const std::shared_ptr<IMessageDispatcher>& MessageDispatcher() const { return messageDispatcher_; }
     void SetMessageDispatcher(std::shared_ptr<IMessageDispatcher> dispatcher) {
-        messageDispatcher_ = std::move(dispatcher);
+        Dispatching::Keep(std::exchange(messageDispatcher_, std::move(dispatcher)));
     }
 
     /// A session that is not started yet. The address is "ip:port" for TCP, and a URL for the WebSocket protocols,

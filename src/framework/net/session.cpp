@@ -150,8 +150,9 @@ void Session::ForgetRequest(std::int32_t rpcId) {
 
 void Session::OnRead(MemoryStream& stream) {
     try {
-        const auto dispatcher = RequireNetwork().MessageDispatcher();
-        if (!dispatcher) throw Engine::MissingReferenceError("The network has no MessageDispatcher");
+        const NetworkComponent::Dispatching dispatching;
+        IMessageDispatcher* dispatcher = RequireNetwork().MessageDispatcher().get();
+        if (dispatcher == nullptr) throw Engine::MissingReferenceError("The network has no MessageDispatcher");
         dispatcher->Dispatch(*this, 0, &stream);
     } catch (...) {
         Log::System().E(Engine::DescribeCurrentFailure());

@@ -266,6 +266,22 @@ TEST_F(TcpThread, AHandlerMayDisposeItsSessionChannelOrNetwork) {
     EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
+TEST_F(TcpThread, AHandlerMayReplaceTheDispatcherThatCallsIt) {
+    ConnectTcp();
+    std::vector<std::string> later;
+    Handler() = [&, note = "read after the replacement: "s](Session&, int, MemoryStream* payload) {
+        const auto next = std::make_shared<GameMessageDispatcher>();
+        next->handler = [&](Session&, int, MemoryStream* sent) { later.emplace_back(AsText(sent->View())); };
+        network->SetMessageDispatcher(next);
+        payloads.push_back(note + std::string(AsText(payload->View())));
+    };
+    peer.Write(Framed("first") + Framed("second"));
+    Until([&] { return !later.empty(); });
+    EXPECT_THAT(payloads, ElementsAre("read after the replacement: first"));
+    EXPECT_THAT(later, ElementsAre("second"));
+    EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
 TEST_F(TcpThread, ASessionLostWithoutDisposalHearsNothingMore) {
     Use(NetworkProtocol::TCP);
     ConnectTcp();

@@ -42,12 +42,18 @@ private:
     /// chunk and is taken from it in one step. Anything else, a length out of range too, is left to `ParseInSteps`.
     bool TakeWithinChunk() {
         const Engine::ByteView oldest = buffer_.Readable();
-        const auto width = static_cast<std::size_t>(packetSizeLength_);
-        if ((width != Packet::PacketSizeLength2 && width != Packet::PacketSizeLength4) || oldest.size() < width) {
+        std::size_t width = 0;
+        std::uint32_t size = 0;
+        if (packetSizeLength_ == Packet::PacketSizeLength4 && oldest.size() >= 4) {
+            width = 4;
+            size = std::uint32_t{oldest[0]} << 24 | std::uint32_t{oldest[1]} << 16 | std::uint32_t{oldest[2]} << 8 |
+                   oldest[3];
+        } else if (packetSizeLength_ == Packet::PacketSizeLength2 && oldest.size() >= 2) {
+            width = 2;
+            size = std::uint32_t{oldest[0]} << 8 | oldest[1];
+        } else {
             return false;
         }
-        std::uint32_t size = 0;
-        for (std::size_t i = 0; i < width; ++i) size = size << 8 | oldest[i];
         const bool inRange = size >= Packet::MinPacketSize && size <= Packet::kMaxReceiveSize;
         if (!inRange || oldest.size() - width < size) return false;
         memoryStream_.SetPosition(0);
