@@ -8,17 +8,14 @@
 #include "engine/net/memory_stream.h"
 
 namespace Engine::Proto {
-namespace {
 
-/// Also leaves the sizes of the nested messages cached for the encoding that follows.
-std::size_t Measure(const ProtoMessage& message) {
-    if (!message.IsInitialized()) throw ArgumentError(FullName(message) + " lacks a required field");
-    const std::size_t size = message.ByteSizeLong();
-    if (!std::in_range<int>(size)) throw OverflowError(FullName(message) + " is too large to encode");
-    return size;
+void Detail::RefuseIncomplete(const ProtoMessage& message) {
+    throw ArgumentError(FullName(message) + " lacks a required field");
 }
 
-}  // namespace
+void Detail::RefuseOversized(const ProtoMessage& message) {
+    throw OverflowError(FullName(message) + " is too large to encode");
+}
 
 std::shared_ptr<ProtoMessage> New(MessageType type) {
     if (type == nullptr) throw MissingArgumentError("type");
@@ -28,14 +25,9 @@ std::shared_ptr<ProtoMessage> New(MessageType type) {
 std::string FullName(const ProtoMessage& message) { return message.GetTypeName(); }
 
 Bytes Encode(const ProtoMessage& message) {
-    Bytes bytes(Measure(message));
+    Bytes bytes(Detail::Measure(message));
     if (!bytes.empty()) message.SerializeWithCachedSizesToArray(bytes.data());
     return bytes;
-}
-
-void Encode(const ProtoMessage& message, MemoryStream& stream) {
-    const auto room = stream.Claim(Measure(message));
-    if (!room.empty()) message.SerializeWithCachedSizesToArray(room.data());
 }
 
 void Merge(ProtoMessage& message, ByteView bytes) {

@@ -5,8 +5,10 @@
 
 #include "engine/base/enum.h"
 #include "framework/net/channels/a_service.h"
+#include "framework/net/entity/entity.h"
 #include "framework/net/message_dispatcher.h"
 #include "framework/net/messages/message_packer.h"
+#include "framework/net/messages/opcode_type_component.h"
 #include "framework/net/session.h"
 
 namespace NetMessage {
@@ -48,6 +50,15 @@ public:
     /// Disposes the sessions and the service.
     void Dispose() override;
 
+    /// The opcode table of the entity that holds this network, or null. An entity keeps its components for its life,
+    /// so the one found is remembered until the network gets another owner: sending looks it up for every message.
+    const OpcodeTypeComponent* Opcodes() const {
+        const NetMessage::Entity* entity = Entity();
+        if (entity == nullptr) return nullptr;
+        if (opcodes_ == nullptr) opcodes_ = entity->GetComponent<OpcodeTypeComponent>();
+        return opcodes_;
+    }
+
     const std::shared_ptr<IMessagePacker>& MessagePacker() const { return messagePacker_; }
     void SetMessagePacker(std::shared_ptr<IMessagePacker> packer) { messagePacker_ = std::move(packer); }
     const std::shared_ptr<IMessageDispatcher>& MessageDispatcher() const { return messageDispatcher_; }
@@ -70,6 +81,9 @@ public:
 
     void Update();
 
+protected:
+    void OnOwnerChanged() override { opcodes_ = nullptr; }
+
 private:
     Network::AService& RequireService() const;
     std::shared_ptr<Session> Open(std::shared_ptr<Network::AChannel> channel, ErrorCallback errorCallback,
@@ -78,6 +92,7 @@ private:
     std::map<std::int64_t, std::shared_ptr<Session>> sessions_;
     std::shared_ptr<IMessagePacker> messagePacker_;
     std::shared_ptr<IMessageDispatcher> messageDispatcher_;
+    mutable const OpcodeTypeComponent* opcodes_ = nullptr;
 };
 
 /// The game's network: Protocol Buffers bodies, a `GameMessageDispatcher` and 4-byte length prefixes.

@@ -70,8 +70,7 @@ void Session::Start() { Channel().Start(); }
 void Session::Send(const IMessage& message) {
     ThrowIfDisposed();
     NetworkComponent& network = RequireNetwork();
-    const NetMessage::Entity* entity = network.Entity();
-    const auto* opcodes = entity != nullptr ? entity->GetComponent<OpcodeTypeComponent>() : nullptr;
+    const OpcodeTypeComponent* opcodes = network.Opcodes();
     if (opcodes == nullptr) throw Engine::MissingReferenceError("The network's entity has no OpcodeTypeComponent");
     Transmit(network, opcodes->GetOpcode(message.Type()), message.Body(), TCP::Packet::MessageIndex);
 }

@@ -52,6 +52,25 @@ TEST_F(TcpThread, EverySendFormGoesOutFramedInOrderWithTheNextUpdate) {
     EXPECT_EQ(peer.Read(expected.size()), expected);
 }
 
+TEST_F(TcpThread, AMessageTakesItsOpcodeFromWhicheverEntityHoldsTheNetworkThen) {
+    Opcodes().Register(258, MessageTypeOf<sample::Greeting>());
+    ConnectTcp();
+    const GameMessage<sample::Greeting> greeting;
+    const auto other = std::make_shared<Entity>();
+    network->SetOwner(other.get());
+    EXPECT_EQ(FailureOf([&] { session->Send(greeting); }), "The network's entity has no OpcodeTypeComponent");
+    other->AddComponent<OpcodeTypeComponent>()->Register(7, greeting.Type());
+    session->Send(greeting);
+    network->SetOwner(&entity);
+    session->Send(greeting);
+    entity.Update();
+    EXPECT_EQ(peer.Read(16),
+              "\0\0\0\x04"
+              "\0\0\0\x07"
+              "\0\0\0\x04"
+              "\0\0\x01\x02"s);
+}
+
 TEST_F(TcpThread, WhatIsSentBeforeTheConnectionWaitsForIt) {
     session = network->Create("127.0.0.1", peer.Port(), nullptr, [&](bool ok) { connects.push_back(ok); });
     SendRaw("early");

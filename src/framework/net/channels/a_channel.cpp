@@ -26,10 +26,7 @@ void AChannel::Dispose() {
     if (AService* service = Service()) service->Remove(id_);
 }
 
-MemoryStream& AChannel::Stream() {
-    if (!memoryStream_) throw InvalidOperationError("The stream was released with its channel");
-    return *memoryStream_;
-}
+void AChannel::RefuseReleasedStream() { throw InvalidOperationError("The stream was released with its channel"); }
 
 void AChannel::OnError(int error) {
     error_ = error;

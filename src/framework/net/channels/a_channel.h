@@ -32,7 +32,10 @@ public:
 
     void Dispose() override;
     /// Where outgoing payloads are built: the same stream every time. Throws once the channel is disposed.
-    virtual Engine::MemoryStream& Stream();
+    virtual Engine::MemoryStream& Stream() {
+        if (!memoryStream_) RefuseReleasedStream();
+        return *memoryStream_;
+    }
     virtual void Start() = 0;
     /// Copies the stream's bytes, from its start to its length.
     virtual void Send(const Engine::MemoryStream& stream) = 0;
@@ -49,6 +52,8 @@ protected:
     void OnConnect(bool connected) const { ConnectCallback.Raise(connected); }
 
 private:
+    [[noreturn]] static void RefuseReleasedStream();
+
     std::int64_t id_;
     AService* service_;
     std::weak_ptr<Component> serviceLife_;

@@ -9,8 +9,6 @@ namespace NetMessage::ProtobufStreamHelper {
 
 Bytes ToBytes(const ProtoMessage& message) { return Proto::Encode(message); }
 
-void ToStream(const ProtoMessage& message, MemoryStream& stream) { Proto::Encode(message, stream); }
-
 std::shared_ptr<ProtoMessage> FromBytes(MessageType type, ByteView bytes, std::size_t index, std::size_t count) {
     auto instance = Proto::New(type);
     FromBytes(*instance, bytes, index, count);

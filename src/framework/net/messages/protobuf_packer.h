@@ -8,7 +8,9 @@ namespace NetMessage {
 namespace ProtobufStreamHelper {
 
 Engine::Bytes ToBytes(const Engine::ProtoMessage& message);
-void ToStream(const Engine::ProtoMessage& message, Engine::MemoryStream& stream);
+inline void ToStream(const Engine::ProtoMessage& message, Engine::MemoryStream& stream) {
+    Engine::Proto::Encode(message, stream);
+}
 
 std::shared_ptr<Engine::ProtoMessage> FromBytes(Engine::MessageType type, Engine::ByteView bytes, std::size_t index,
                                                 std::size_t count);

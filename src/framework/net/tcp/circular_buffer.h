@@ -61,6 +61,14 @@ public:
             ConsumeAcrossChunks(count);
         }
     }
+    /// `Consume` for at most as many bytes as `Readable` gave.
+    void ConsumeReadable(std::size_t count) {
+        if (firstIndex_ + count < ChunkSize) {
+            firstIndex_ += count;
+        } else {
+            ConsumeAcrossChunks(count);
+        }
+    }
     /// The oldest bytes, a piece for each chunk, as far as `pieces` goes. Returns the number of pieces filled.
     std::size_t Readable(std::span<Engine::ByteView> pieces);
     /// The room in the newest chunk, which is never none, and the call that keeps what was put there.

@@ -38,9 +38,4 @@ std::size_t PacketParser::CheckedSize(std::uint32_t size) const {
                              size));
 }
 
-MemoryStream& PacketParser::GetPacket() {
-    isOK_ = false;
-    return memoryStream_;
-}
-
 }  // namespace NetMessage::TCP

@@ -35,7 +35,10 @@ public:
         return ParseInSteps();
     }
     /// The payload, at position 0. The next `Parse` overwrites it.
-    Engine::MemoryStream& GetPacket();
+    Engine::MemoryStream& GetPacket() {
+        isOK_ = false;
+        return memoryStream_;
+    }
 
 private:
     /// The common case, kept inline as every payload passes here: a whole payload, prefix and all, lies in the oldest
@@ -46,8 +49,7 @@ private:
         std::uint32_t size = 0;
         if (packetSizeLength_ == Packet::PacketSizeLength4 && oldest.size() >= 4) {
             width = 4;
-            size = std::uint32_t{oldest[0]} << 24 | std::uint32_t{oldest[1]} << 16 | std::uint32_t{oldest[2]} << 8 |
-                   oldest[3];
+            size = Engine::ReadBigEndian32(oldest.data());
         } else if (packetSizeLength_ == Packet::PacketSizeLength2 && oldest.size() >= 2) {
             width = 2;
             size = std::uint32_t{oldest[0]} << 8 | oldest[1];
@@ -58,8 +60,8 @@ private:
         if (!inRange || oldest.size() - width < size) return false;
         memoryStream_.SetPosition(0);
         memoryStream_.SetLength(size);
-        std::memcpy(memoryStream_.Buffer().data(), oldest.data() + width, size);
-        buffer_.Consume(width + size);
+        Engine::CopyBytes(memoryStream_.Buffer().data(), oldest.data() + width, size);
+        buffer_.ConsumeReadable(width + size);
         return isOK_ = true;
     }
     /// Reads the prefix and the payload across chunks, each once enough bytes are there.

@@ -82,7 +82,7 @@ void TChannel::Send(const MemoryStream& stream) {
             at[0] = static_cast<std::uint8_t>(size >> 8);
             at[1] = static_cast<std::uint8_t>(size);
         }
-        if (!payload.empty()) std::memcpy(at + width, payload.data(), payload.size());
+        CopyBytes(at + width, payload.data(), payload.size());
         sendBuffer_.Commit(width + payload.size());
     } else {
         std::array<std::uint8_t, 4> prefix{};
