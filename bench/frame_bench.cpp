@@ -1,20 +1,16 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/scene_object.h"
+#include "frame_components.h"
 #include "measure.h"
 
 namespace {
 
 using namespace Engine;
+using FrameBench::Counter;
+using FrameBench::Idle;
 
 constexpr int kUpdating = 10'000;
 constexpr int kIdle = 100'000;
-
-class Counter : public Component {
-    void Update() override { ++count_; }
-    int count_ = 0;
-};
-
-class Idle : public Component {};
 
 struct Plain {
     virtual ~Plain() = default;

@@ -1,0 +1,3 @@
+add_library(frame_bench_components SHARED EXCLUDE_FROM_ALL frame_components.cpp)
+target_link_libraries(frame_bench_components PRIVATE kavel)
+target_link_libraries(${target} PRIVATE frame_bench_components)
