@@ -5,4 +5,5 @@ install(TARGETS kavel EXPORT KavelTargets LIBRARY DESTINATION lib INCLUDES DESTI
 install(DIRECTORY src/ DESTINATION include/kavel FILES_MATCHING PATTERN *.h PATTERN desktop EXCLUDE)
 install(EXPORT KavelTargets DESTINATION lib/cmake/Kavel)
 install(FILES cmake/KavelConfig.cmake cmake/modules.cmake cmake/module_soname.cmake cmake/message_descriptors.cmake
+    cmake/message_extensions.cmake
     DESTINATION lib/cmake/Kavel)

@@ -65,12 +65,16 @@ TEST_F(ModulesTest, LoadedAgainBothModulesRunTheirNewCode) {
 }
 
 TEST_F(ModulesTest, MessagesOfAModuleLoadedAgainAreStillReadByName) {
+    std::vector<int> levels;
     const auto sample = [&](int build) {
-        const ModuleType& login = *Load("protocol", build).FindType("Pb.Login");
-        return login.FindMethod("Sample")->Invoke().As<std::shared_ptr<ProtoMessage>>();
+        const Module& protocol = Load("protocol", build);
+        // Each copy extends its own message: the extension is added again with it, and is its own.
+        levels.push_back(protocol.FindType("Pb.Login")->FindMethod("Level")->Invoke().As<int>());
+        return protocol.FindType("Pb.Login")->FindMethod("Sample")->Invoke().As<std::shared_ptr<ProtoMessage>>();
     };
     const auto before = sample(1);
     const auto after = sample(2);
+    EXPECT_THAT(levels, testing::ElementsAre(10, 20));
 
     for (const auto& [message, build] : {std::pair(before, 1), std::pair(after, 2)}) {
         const auto fields = Proto::ReadFields(*message);
