@@ -100,8 +100,9 @@ void Session::Transmit(const NetworkComponent& network, std::int32_t opcode, con
     stream.SetLength(headerSize);
     stream.SetPosition(headerSize);
     packer->SerializeTo(message, stream);
+    // A packer of the game's own may have disposed the session, and the stream went with its channel.
+    ThrowIfDisposed();
     if (headerSize != 0) ByteHelper::WriteTo(stream.Buffer(), TCP::Packet::OpcodeIndex, opcode);
-    ThrowIfDisposed();  // A packer of the game's own may have disposed the session.
     stream.SetPosition(0);
     channel.Send(stream);
 }

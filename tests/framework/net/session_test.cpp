@@ -2,6 +2,7 @@
 #include "framework/net/message_dispatcher_component.h"
 #include "framework/net/messages/error_response.h"
 #include "framework/net/messages/message_pool.h"
+#include "framework/net/messages/protobuf_packer.h"
 #include "net_world.h"
 
 using namespace Engine;
@@ -92,6 +93,34 @@ TEST_F(SessionThread, ADisposedSessionRefusesEverySendForm) {
     for (const auto& send : forms) EXPECT_EQ(FailureOf(send), "session已经被Dispose了");
     EXPECT_EQ(network->Count(), 0U);
     EXPECT_THROW(Create(peer.Address()), InvalidOperationError);
+}
+
+/// A packer of the game's own, which runs `after` once it has written a body.
+struct PackerThatCallsBack : ProtobufPacker {
+    using ProtobufPacker::SerializeTo;
+    void SerializeTo(const Message& message, MemoryStream& stream) override {
+        ProtobufPacker::SerializeTo(message, stream);
+        after();
+    }
+    std::function<void()> after;
+};
+
+TEST_F(SessionThread, ASessionThatItsPackerDisposesRefusesTheSendAndLeavesTheReleasedStreamAlone) {
+    const auto packer = std::make_shared<PackerThatCallsBack>();
+    packer->after = [&] { session->Dispose(); };
+    network->SetMessagePacker(packer);
+    const std::function<void()> forms[] = {
+        [&] { session->Send(request); },
+        [&] { session->Send(1, request.body); },
+        [&] { session->Send(request.body); },
+        [&] { session->Call(request).Forget(); },
+    };
+    for (const auto& send : forms) {
+        EXPECT_EQ(FailureOf(send), "session已经被Dispose了");
+        EXPECT_EQ(network->Count(), 0U);
+        Create(peer.Address());
+    }
+    EXPECT_EQ(TakeUnhandled(), 0);
 }
 
 TEST_F(SessionThread, HandlersOfAnOpcodeRunInOrderWhateverOneThrows) {
