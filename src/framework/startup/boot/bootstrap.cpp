@@ -81,7 +81,7 @@ Task<> LoadChannelVersion(Ref<GameEntry> gameEntry, CancellationToken token) {
 }
 
 Task<> OnTaskLoadInnerPackage(CancellationToken) { return AssetPackageHelper::LoadInnerPackage(); }
-Task<> OnTaskLoadPlatformConfig(CancellationToken) { co_await RuntimeInfo::LoadPlatformConfig(); }
+Task<> OnTaskLoadPlatformConfig(CancellationToken token) { co_await RuntimeInfo::LoadPlatformConfig(token); }
 Task<> OnTaskShowSplash(CancellationToken) { return Detail::TryShowSplash(Run().gameEntry); }
 
 Task<> OnTaskLoadChannelVersion(CancellationToken token) {

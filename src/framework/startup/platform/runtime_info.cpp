@@ -38,13 +38,16 @@ const Framework::ChannelVersion& RequireChannelVersion() {
     return *ChannelVersion();
 }
 
-Task<bool> LoadPlatformConfig() {
+Task<bool> LoadPlatformConfig(CancellationToken token) {
     const char* location = Config::GlobalConfig::ServerCfgFile;
     try {
         const auto bytes = co_await AssetPackageHelper::LoadBytesWithEntryBundleLocation(location);
+        token.ThrowIfCancelled();
         if (!bytes) co_return false;
         Immortal<State>().config = ReadRecord<ServerConfig>(Json::Parse(ValidUtf8(AsText(*bytes))), location);
         co_return true;
+    } catch (const CancelledError&) {
+        throw;  // Whoever asked has gone: there is nobody to tell.
     } catch (const std::exception& error) {
         Log::Startup().Exception(error);
     }

@@ -21,8 +21,9 @@ const std::optional<Framework::ChannelVersion>& ChannelVersion();
 const ServerConfig& RequireServerUrlConfig();
 const Framework::ChannelVersion& RequireChannelVersion();
 
-/// False when "cfg.txt" is missing or, after a logged failure, unreadable.
-Engine::Task<bool> LoadPlatformConfig();
+/// False when "cfg.txt" is missing or, after a logged failure, unreadable. Once `token` is cancelled the read ends with
+/// a `CancelledError`: whatever it brings is neither logged nor kept.
+Engine::Task<bool> LoadPlatformConfig(Engine::CancellationToken token = {});
 /// Asks the platform server once. Fails without a platform config. Cancelling `token` aborts the request, and the query
 /// ends with a `CancelledError`: whatever the answer, it is neither logged nor kept.
 Engine::Task<ErrorType> GetChannelVersionWithErrorCode(Engine::CancellationToken token = {});

@@ -324,22 +324,42 @@ TEST_F(RestartWhileStuck, DuringAFailingInitialisation) {
     RestartAndExpectAFirstStart("Init package fail: inner");
 }
 
-TEST_F(RestartWhileStuck, DuringAFailingLoadOfTheTexts) {
+struct StuckRead {
+    const char* name;
+    const char* file;  ///< In the shipped data, read loose before the entry bundle is looked at.
+};
+void PrintTo(const StuckRead& read, std::ostream* out) { *out << read.name; }
+class RestartDuringAFailingRead : public RestartWhileStuck, public testing::WithParamInterface<StuckRead> {};
+
+TEST_P(RestartDuringAFailingRead, EndsTheReadWithoutAWord) {
     // A pipe in place of the loose file holds the earlier start's read until the test writes into it.
-    const std::string texts = data.Path() + "/Config/language.txt";
-    std::filesystem::create_directories(data.Path() + "/Config");
-    ASSERT_EQ(mkfifo(texts.c_str(), 0600), 0);
+    const std::string file = data.Path() + "/" + GetParam().file;
+    const std::optional<std::string> shipped =
+        std::filesystem::exists(file) ? std::optional(ReadTextFile(file)) : std::nullopt;
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
     deployment.StartClient();
     int writer = -1;
-    StepUntil([&] { return (writer = open(texts.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) >= 0; });
-    std::filesystem::remove(texts);  // The next start reads the texts of the entry bundle.
+    StepUntil([&] {
+        if (writer < 0) writer = open(file.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        return writer >= 0 && log.Has("Bootstrap.LoadInnerPackage|LoadPackage end");
+    });
+    std::filesystem::remove(file);  // The next start reads the file that was there, or that of the entry bundle.
+    if (shipped) data.Write(GetParam().file, *shipped);
     const bool written = write(writer, "{", 1) == 1;
     close(writer);  // Whatever happened, the read must end.
     ASSERT_TRUE(written);
     // What the read brings reaches the earlier start with the next frame, after the restart.
     innerLoadsBefore = 1;
     RestartAndExpectAFirstStart();
+    EXPECT_FALSE(log.Has("Malformed JSON"));
 }
+
+INSTANTIATE_TEST_SUITE_P(RestartWhileStuck, RestartDuringAFailingRead,
+                         testing::Values(StuckRead{"OfThePlatformConfig", "cfg.txt"},
+                                         StuckRead{"OfTheTexts", "Config/language.txt"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RestartWhileStuck, OnAChannelQueryWhoseAnswerComesAfterTheRestart) {
     HoldTheEarlierStartsRequests(Deployment::kQueryPath, deployment.ChannelReply({{"version", "40"}}),
