@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <sstream>
@@ -30,16 +32,68 @@ struct Outcome {
     std::string output;
 };
 
-/// Marks a process that this runner started: it runs what it was given by itself, whatever that is.
+/// Marks a process that this runner started: it runs what it was given by itself, whatever that is. With "=FILE"
+/// after it, the process writes the outcome of each test that it ran into FILE, a line each: "passed", "skipped" or
+/// "failed", a space and the test's name. The runner judges a test by that and the process's exit, whatever the
+/// test printed and whichever of the library's output flags it was given.
 constexpr std::string_view kChildMark = "--kavel_child_process";
 
+/// Writes the outcome of each test to the file that the runner named.
+class OutcomeRecorder : public testing::EmptyTestEventListener {
+public:
+    explicit OutcomeRecorder(const std::string& path) : file_(path, std::ios::app) {}
+
+private:
+    void OnTestEnd(const testing::TestInfo& test) override {
+        const testing::TestResult& result = *test.result();
+        const char* outcome = result.Skipped() ? "skipped" : result.Passed() ? "passed" : "failed";
+        file_ << outcome << ' ' << test.test_suite_name() << '.' << test.name() << std::endl;
+    }
+
+    std::ofstream file_;
+};
+
+/// A file of its own for what one child reports, removed with this object.
+class OutcomeFile {
+public:
+    OutcomeFile() {
+        const char* folder = std::getenv("TMPDIR");
+        path_ = std::string(folder != nullptr && *folder != '\0' ? folder : "/tmp") + "/kavel-test-XXXXXX";
+        const int descriptor = mkostemp(path_.data(), O_CLOEXEC);
+        if (descriptor < 0) throw std::runtime_error("Can't make a file for a test's outcome: " + path_);
+        close(descriptor);
+    }
+    ~OutcomeFile() { unlink(path_.c_str()); }
+    OutcomeFile(const OutcomeFile&) = delete;
+    OutcomeFile& operator=(const OutcomeFile&) = delete;
+
+    const std::string& Path() const { return path_; }
+
+    /// What the child said of the test `name`: "passed", "skipped", "failed", or nothing when it did not run it.
+    std::string OutcomeOf(const std::string& name) const {
+        std::ifstream file(path_);
+        std::string outcome;
+        for (std::string line; std::getline(file, line);) {
+            const std::size_t space = line.find(' ');
+            if (space != std::string::npos && line.compare(space + 1, std::string::npos, name) == 0) {
+                outcome = line.substr(0, space);
+            }
+        }
+        return outcome;
+    }
+
+private:
+    std::string path_;
+};
+
 /// Runs this program again with `args`, its standard output caught, and its errors with it if `withErrors`; else
-/// they go where this program's go.
-Outcome RunSelf(const std::vector<std::string>& args, bool withErrors) {
+/// they go where this program's go. The child reports its outcomes into `outcomes`, if given.
+Outcome RunSelf(const std::vector<std::string>& args, bool withErrors, const OutcomeFile* outcomes = nullptr) {
     std::vector<char*> argv;
     argv.reserve(args.size() + 3);
     static char self[] = "/proc/self/exe";
-    static std::string mark(kChildMark);
+    std::string mark(kChildMark);
+    if (outcomes != nullptr) mark += "=" + outcomes->Path();
     argv.push_back(self);
     argv.push_back(mark.data());
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
@@ -122,30 +176,33 @@ int RunEachAlone(const std::vector<std::string>& args) {
                          [](const std::string& arg) { return !arg.starts_with("--gtest_filter="); });
     childArgs.emplace_back();
 
+    // Brief output, as the library gives it, names only the tests that fail.
+    const bool brief = GTEST_FLAG_GET(brief);
     std::cout << "[==========] Running " << Plural(names.size(), "test") << ", each in a process of its own.\n"
               << std::flush;
     const auto started = std::chrono::steady_clock::now();
     std::vector<std::string> failed;
     std::size_t skipped = 0;
     for (const std::string& name : names) {
-        std::cout << "[ RUN      ] " << name << '\n' << std::flush;
+        if (!brief) std::cout << "[ RUN      ] " << name << '\n' << std::flush;
         childArgs.back() = "--gtest_filter=" + name;
         const auto begun = std::chrono::steady_clock::now();
-        const Outcome outcome = RunSelf(childArgs, true);
+        const OutcomeFile outcomes;
+        const Outcome outcome = RunSelf(childArgs, true, &outcomes);
         const auto took =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begun);
-        const bool passed = WIFEXITED(outcome.status) && WEXITSTATUS(outcome.status) == 0;
-        const bool ran = outcome.output.find("[ RUN      ] " + name + '\n') != std::string::npos;
-        if (passed && ran && outcome.output.find("[  SKIPPED ] " + name) != std::string::npos) {
+        const bool exited = WIFEXITED(outcome.status) && WEXITSTATUS(outcome.status) == 0;
+        const std::string result = outcomes.OutcomeOf(name);
+        if (exited && result == "skipped") {
             ++skipped;
-            std::cout << "[  SKIPPED ] " << name << " (" << took.count() << " ms)\n" << std::flush;
-        } else if (passed && ran) {
-            std::cout << "[       OK ] " << name << " (" << took.count() << " ms)\n" << std::flush;
+            if (!brief) std::cout << "[  SKIPPED ] " << name << " (" << took.count() << " ms)\n" << std::flush;
+        } else if (exited && result == "passed") {
+            if (!brief) std::cout << "[       OK ] " << name << " (" << took.count() << " ms)\n" << std::flush;
         } else {
             failed.push_back(name);
             std::cout << outcome.output;
-            if (!passed) std::cout << "The process of " << name << " ended with " << HowItEnded(outcome.status) << '\n';
-            if (passed && !ran) std::cout << "The process of " << name << " ran no test\n";
+            if (!exited) std::cout << "The process of " << name << " ended with " << HowItEnded(outcome.status) << '\n';
+            if (result.empty()) std::cout << "The process of " << name << " ran no test\n";
             std::cout << "[  FAILED  ] " << name << " (" << took.count() << " ms)\n" << std::flush;
         }
     }
@@ -184,13 +241,18 @@ bool RunsInProcess(bool child, int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool child = argc > 1 && argv[1] == kChildMark;
+    const std::string_view first = argc > 1 ? argv[1] : "";
+    const bool child =
+        first.starts_with(kChildMark) && (first.size() == kChildMark.size() || first[kChildMark.size()] == '=');
+    std::string outcomes;
     if (child) {
+        if (first.size() > kChildMark.size()) outcomes = first.substr(kChildMark.size() + 1);
         std::copy(argv + 2, argv + argc + 1, argv + 1);  // With the closing null pointer.
         --argc;
     }
     const std::vector<std::string> args(argv + 1, argv + argc);
     testing::InitGoogleMock(&argc, argv);
+    if (!outcomes.empty()) testing::UnitTest::GetInstance()->listeners().Append(new OutcomeRecorder(outcomes));
     if (RunsInProcess(child, argc, argv)) return RUN_ALL_TESTS();
     try {
         return RunEachAlone(args);
