@@ -86,15 +86,21 @@ bool AddCount(const char* name, double target, double (*count)()) {
 
 }  // namespace Bench
 
-/// Without an argument, lists the program's targets; with a name, measures that one.
+/// Without an argument, lists the program's targets; with a name, measures that one, and ends with `kMissed` when its
+/// figure misses the target.
 int main(int argc, char** argv) {
+    constexpr int kMissed = 3;  // Told apart from a crash by scripts/bench.
+    int status = 0;
     for (const auto& target : Bench::Targets()) {
         if (argc < 2) {
             std::puts(target.name.c_str());
         } else if (target.name == argv[1]) {
             const double figure = target.measure();
+            const bool met = figure <= target.limit;
             std::printf("%-18s %6.3g   target %g%s\n", target.name.c_str(), figure, target.limit,
-                        figure <= target.limit ? "" : "   MISSED");
+                        met ? "" : "   MISSED");
+            if (!met) status = kMissed;
         }
     }
+    return status;
 }
