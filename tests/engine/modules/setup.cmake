@@ -18,6 +18,7 @@ target_link_libraries(${target} PRIVATE kavel_publishing OpenSSL::Crypto)
 # A module can't hold an extension of another file's message: the build says so.
 add_test(NAME ModulesTest.TheBuildRefusesAnExtensionOfAnotherFilesMessage
     COMMAND ${CMAKE_COMMAND} -DKAVEL_CMAKE=${PROJECT_SOURCE_DIR}/cmake -DWORK=${CMAKE_CURRENT_BINARY_DIR}/extensions
+            -DCXX=${CMAKE_CXX_COMPILER}
             "-DCASES=options.proto=tag of google.protobuf.MessageOptions;promotion.proto=rank of pb.Hero"
             -P ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/fixtures/extensions/refused.cmake)
 set_tests_properties(ModulesTest.TheBuildRefusesAnExtensionOfAnotherFilesMessage PROPERTIES LABELS engine)
