@@ -4,11 +4,16 @@
 # update would do: the extended message is not loaded again with it. A message of the file itself is loaded anew with
 # every copy of the module, so extending that is sound.
 #
-# INPUT is the descriptor set that protoc wrote for FILE with its imports; FILE is its name there.
+# INPUT is the descriptor set that protoc wrote for FILE with its imports; FILE is its name there. INCLUDE, if set, is
+# the folder of the runtime's own .proto files.
 cmake_minimum_required(VERSION 3.25)
 
+set(search "")
+if(INCLUDE)
+    set(search --proto_path=${INCLUDE})
+endif()
 execute_process(
-    COMMAND ${PROTOC} --decode=google.protobuf.FileDescriptorSet google/protobuf/descriptor.proto
+    COMMAND ${PROTOC} ${search} --decode=google.protobuf.FileDescriptorSet google/protobuf/descriptor.proto
     INPUT_FILE ${INPUT}
     OUTPUT_VARIABLE text
     ERROR_VARIABLE error

@@ -46,8 +46,8 @@ function(kavel_add_messages target proto)
         COMMAND ${CMAKE_COMMAND} -E make_directory ${generated}
         COMMAND protobuf::protoc --proto_path=${folder} --descriptor_set_out=${generated}/${name}.desc
                 --include_imports ${proto}
-        COMMAND ${CMAKE_COMMAND} -DPROTOC=$<TARGET_FILE:protobuf::protoc> -DINPUT=${generated}/${name}.desc
-                -DFILE=${name}.proto -P ${check}
+        COMMAND ${CMAKE_COMMAND} -DPROTOC=$<TARGET_FILE:protobuf::protoc> -DINCLUDE=${Protobuf_INCLUDE_DIR}
+                -DINPUT=${generated}/${name}.desc -DFILE=${name}.proto -P ${check}
         COMMAND protobuf::protoc --proto_path=${folder} --cpp_out=lite:${generated} ${proto}
         COMMAND ${CMAKE_COMMAND} -DINPUT=${generated}/${name}.desc -DOUTPUT=${generated}/${name}.descriptors.cpp
                 -DPROTO=${name}.proto -P ${embed}
