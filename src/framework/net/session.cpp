@@ -95,6 +95,7 @@ void Session::Transmit(const NetworkComponent& network, std::int32_t opcode, con
                        std::size_t headerSize) {
     const auto& packer = network.MessagePacker();
     if (!packer) throw Engine::MissingReferenceError("The network has no MessagePacker");
+    ThrowIfDisposed();  // The game's message gave its opcode and body after the caller's check.
     AChannel& channel = Channel();
     MemoryStream& stream = channel.Stream();
     stream.SetLength(headerSize);

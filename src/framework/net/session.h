@@ -73,7 +73,8 @@ private:
     Engine::Task<Answer> SendRequest(const IRequest& request, const Engine::CancellationToken& token, Judge judge);
     void ForgetRequest(std::int32_t rpcId);
     /// Builds the payload in the channel's stream and hands it to the channel: `opcode` in the `headerSize` bytes in
-    /// front of the message, when there are any. The caller has checked that the session is not disposed.
+    /// front of the message, when there are any. Refuses a disposed session before it touches the stream, and again
+    /// after the packer, which may be the game's own.
     void Transmit(const NetworkComponent& network, std::int32_t opcode, const Engine::ProtoMessage& message,
                   std::size_t headerSize);
     void ThrowIfDisposed() const {

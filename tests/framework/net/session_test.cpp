@@ -105,6 +105,24 @@ struct PackerThatCallsBack : ProtobufPacker {
     std::function<void()> after;
 };
 
+/// A game message whose body disposes the session when the send asks for it.
+struct MessageThatDisposes : IMessage {
+    MessageType Type() const override { return MessageTypeOf<Greeting>(); }
+    const ProtoMessage& Body() const override {
+        session->Dispose();
+        return body;
+    }
+    Session* session = nullptr;
+    Greeting body;
+};
+
+TEST_F(SessionThread, ASessionThatTheGameDisposesDuringASendRefusesIt) {
+    MessageThatDisposes message;
+    message.session = session.get();
+    EXPECT_EQ(FailureOf([&] { session->Send(message); }), "session已经被Dispose了");
+    EXPECT_EQ(network->Count(), 0U);
+}
+
 TEST_F(SessionThread, ASessionThatItsPackerDisposesRefusesTheSendAndLeavesTheReleasedStreamAlone) {
     const auto packer = std::make_shared<PackerThatCallsBack>();
     packer->after = [&] { session->Dispose(); };
