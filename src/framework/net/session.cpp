@@ -25,6 +25,14 @@ namespace {
 
 std::uint32_t lastRpcId = 0;
 
+/// Marks a task's failure as heard.
+void Observe(const Task<Session::Answer>& task) {
+    try {
+        task.Result();
+    } catch (...) {  // NOLINT(bugprone-empty-catch): hearing it is all.
+    }
+}
+
 }  // namespace
 
 std::int32_t Session::RpcId() { return static_cast<std::int32_t>(lastRpcId); }
@@ -67,48 +75,54 @@ void Session::OnOwnerChanged() { network_ = GetOwner<NetworkComponent>(); }
 
 void Session::Start() { Channel().Start(); }
 
+// Each send form holds the session to its end: game code runs inside it (the message, the packer, the channel's error
+// callback) and may dispose the session and drop the last reference to it.
+
 void Session::Send(const IMessage& message) {
-    ThrowIfDisposed();
-    NetworkComponent& network = RequireNetwork();
-    const OpcodeTypeComponent* opcodes = network.Opcodes();
+    const auto self = Share(this);
+    const std::int64_t sending = BeginSend();
+    const Engine::MessageType type = message.Type();
+    const ProtoMessage& body = message.Body();
+    ThrowIfEnded(sending);  // The message is the game's, and the network may have gone with the session.
+    const OpcodeTypeComponent* opcodes = RequireNetwork().Opcodes();
     if (opcodes == nullptr) throw Engine::MissingReferenceError("The network's entity has no OpcodeTypeComponent");
-    Transmit(network, opcodes->GetOpcode(message.Type()), message.Body(), TCP::Packet::MessageIndex);
+    Transmit(sending, opcodes->GetOpcode(type), body, TCP::Packet::MessageIndex);
 }
 
 void Session::Send(std::int32_t opcode, const ProtoMessage& message) {
-    ThrowIfDisposed();
-    Transmit(RequireNetwork(), opcode, message, TCP::Packet::MessageIndex);
+    const auto self = Share(this);
+    Transmit(BeginSend(), opcode, message, TCP::Packet::MessageIndex);
 }
 
 void Session::Send(const ProtoMessage& message) {
-    ThrowIfDisposed();
-    Transmit(RequireNetwork(), 0, message, 0);
+    const auto self = Share(this);
+    Transmit(BeginSend(), 0, message, 0);
 }
 
 void Session::Send(MemoryStream& stream) {
+    const auto self = Share(this);
     ThrowIfDisposed();
     stream.SetPosition(0);
     Channel().Send(stream);
 }
 
-void Session::Transmit(const NetworkComponent& network, std::int32_t opcode, const ProtoMessage& message,
-                       std::size_t headerSize) {
-    const auto& packer = network.MessagePacker();
+void Session::Transmit(std::int64_t sending, std::int32_t opcode, const ProtoMessage& message, std::size_t headerSize) {
+    const auto& packer = RequireNetwork().MessagePacker();
     if (!packer) throw Engine::MissingReferenceError("The network has no MessagePacker");
-    ThrowIfDisposed();  // The game's message gave its opcode and body after the caller's check.
-    AChannel& channel = Channel();
-    MemoryStream& stream = channel.Stream();
-    stream.SetLength(headerSize);
-    stream.SetPosition(headerSize);
-    packer->SerializeTo(message, stream);
-    // A packer of the game's own may have disposed the session, and the stream went with its channel.
-    ThrowIfDisposed();
-    if (headerSize != 0) ByteHelper::WriteTo(stream.Buffer(), TCP::Packet::OpcodeIndex, opcode);
-    stream.SetPosition(0);
-    channel.Send(stream);
+    // Held while the packer has it: a packer that disposes the session releases the channel's stream, and may still
+    // write its body.
+    const std::shared_ptr<MemoryStream> stream = Channel().SharedStream();
+    stream->SetLength(headerSize);
+    stream->SetPosition(headerSize);
+    packer->SerializeTo(message, *stream);
+    ThrowIfEnded(sending);
+    if (headerSize != 0) ByteHelper::WriteTo(stream->Buffer(), TCP::Packet::OpcodeIndex, opcode);
+    stream->SetPosition(0);
+    Channel().Send(*stream);
 }
 
 Task<Session::Answer> Session::Call(const IRequest& request, const CancellationToken& token) {
+    const auto self = Share(this);  // The request's body is the game's: it may dispose the session and let it go.
     return SendRequest(request, token, [name = Engine::Proto::FullName(request.Body())](const IResponse& response) {
         if (!ErrorCode::IsRpcNeedThrowException(response.Error())) return std::string();
         return Format("Rpc Error: {0} {1}", name, response.Error());
@@ -116,14 +130,15 @@ Task<Session::Answer> Session::Call(const IRequest& request, const CancellationT
 }
 
 Task<Session::Answer> Session::CallWithoutException(const IRequest& request, const CancellationToken& token) {
+    const auto self = Share(this);
     return SendRequest(request, token, [](const IResponse& response) {
         if (dynamic_cast<const ErrorResponse*>(&response) == nullptr) return std::string();
         return Format("session close, errorcode: {0} {1}", response.Error(), response.Message());
     });
 }
 
+// Its caller holds the session.
 Task<Session::Answer> Session::SendRequest(const IRequest& request, const CancellationToken& token, Judge judge) {
-    const auto self = Share(this);
     const auto rpcId = static_cast<std::int32_t>(++lastRpcId);
     const Engine::CompletionSource<Answer> source;
     // Entered first: sending may report an error whose callback disposes the session, which has to answer this too.
@@ -134,6 +149,9 @@ Task<Session::Answer> Session::SendRequest(const IRequest& request, const Cancel
         Send(request);
     } catch (...) {
         ForgetRequest(rpcId);
+        // Game code that disposed the session inside the send had the entry answered; the caller gets the refusal
+        // instead of the task, so nobody is left to hear of its failure.
+        if (source.IsDone()) Observe(source.GetTask());
         throw;
     }
     auto cancellation = token.OnCancel([this, rpcId] { ForgetRequest(rpcId); });

@@ -73,10 +73,19 @@ private:
     Engine::Task<Answer> SendRequest(const IRequest& request, const Engine::CancellationToken& token, Judge judge);
     void ForgetRequest(std::int32_t rpcId);
     /// Builds the payload in the channel's stream and hands it to the channel: `opcode` in the `headerSize` bytes in
-    /// front of the message, when there are any. Refuses a disposed session before it touches the stream, and again
-    /// after the packer, which may be the game's own.
-    void Transmit(const NetworkComponent& network, std::int32_t opcode, const Engine::ProtoMessage& message,
+    /// front of the message, when there are any. The caller holds this session, and `sending` is what `BeginSend` gave
+    /// it; the packer may be the game's own, so the session is checked again once it has returned.
+    void Transmit(std::int64_t sending, std::int32_t opcode, const Engine::ProtoMessage& message,
                   std::size_t headerSize);
+    /// Refuses a disposed session, and gives the instance id under which the send began. Game code that runs inside a
+    /// send may dispose the session, or even recycle it and build it anew: its id then differs.
+    std::int64_t BeginSend() const {
+        ThrowIfDisposed();
+        return InstanceId();
+    }
+    void ThrowIfEnded(std::int64_t sending) const {
+        if (InstanceId() != sending) RefuseDisposed();
+    }
     void ThrowIfDisposed() const {
         if (IsDisposed()) RefuseDisposed();
     }

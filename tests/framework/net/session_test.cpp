@@ -95,48 +95,103 @@ TEST_F(SessionThread, ADisposedSessionRefusesEverySendForm) {
     EXPECT_THROW(Create(peer.Address()), InvalidOperationError);
 }
 
-/// A packer of the game's own, which runs `after` once it has written a body.
+/// A packer of the game's own, which runs `after` once it has written a body, with the stream that it was given.
 struct PackerThatCallsBack : ProtobufPacker {
     using ProtobufPacker::SerializeTo;
     void SerializeTo(const Message& message, MemoryStream& stream) override {
         ProtobufPacker::SerializeTo(message, stream);
-        after();
+        after(stream);
     }
-    std::function<void()> after;
+    std::function<void(MemoryStream&)> after;
 };
 
-/// A game message whose body disposes the session when the send asks for it.
-struct MessageThatDisposes : IMessage {
-    MessageType Type() const override { return MessageTypeOf<Greeting>(); }
+/// A game request that runs `meanwhile` when the send asks for its class, or for its body.
+struct RequestThatCallsBack : IRequest {
+    MessageType Type() const override {
+        if (inType) meanwhile();
+        return MessageTypeOf<Greeting>();
+    }
     const ProtoMessage& Body() const override {
-        session->Dispose();
+        if (!inType) meanwhile();
         return body;
     }
-    Session* session = nullptr;
+    std::int32_t RpcId() const override { return 0; }
+    void SetRpcId(std::int32_t) override {}
+
+    std::function<void()> meanwhile;
+    bool inType = false;
     Greeting body;
 };
 
 TEST_F(SessionThread, ASessionThatTheGameDisposesDuringASendRefusesIt) {
-    MessageThatDisposes message;
-    message.session = session.get();
-    EXPECT_EQ(FailureOf([&] { session->Send(message); }), "session已经被Dispose了");
-    EXPECT_EQ(network->Count(), 0U);
+    for (const bool inType : {false, true}) {
+        RequestThatCallsBack message;
+        message.inType = inType;
+        message.meanwhile = [&] { session->Dispose(); };
+        EXPECT_EQ(FailureOf([&] { session->Send(message); }), "session已经被Dispose了");
+        EXPECT_EQ(network->Count(), 0U);
+        Create(peer.Address());
+    }
 }
 
 TEST_F(SessionThread, ASessionThatItsPackerDisposesRefusesTheSendAndLeavesTheReleasedStreamAlone) {
     const auto packer = std::make_shared<PackerThatCallsBack>();
-    packer->after = [&] { session->Dispose(); };
+    packer->after = [&](MemoryStream& stream) {
+        session->Dispose();
+        stream.Write(AsBytes("written after the disposal"));
+    };
     network->SetMessagePacker(packer);
     const std::function<void()> forms[] = {
         [&] { session->Send(request); },
         [&] { session->Send(1, request.body); },
         [&] { session->Send(request.body); },
         [&] { session->Call(request).Forget(); },
+        [&] { session->CallWithoutException(request).Forget(); },
     };
     for (const auto& send : forms) {
         EXPECT_EQ(FailureOf(send), "session已经被Dispose了");
         EXPECT_EQ(network->Count(), 0U);
         Create(peer.Address());
+    }
+    EXPECT_EQ(TakeUnhandled(), 0);
+}
+
+TEST_F(SessionThread, GameCodeThatLetsTheSessionGoDuringASendEndsTheSendAlone) {
+    const auto letGo = [this] {
+        if (const auto last = std::exchange(session, nullptr)) last->Dispose();
+    };
+    RequestThatCallsBack message;
+    message.meanwhile = letGo;
+    const auto packer = std::make_shared<PackerThatCallsBack>();
+    network->SetMessagePacker(packer);
+    using Form = std::function<void(Session&)>;
+    const Form sendMessage = [&](Session& to) { to.Send(message); };
+    const Form call = [&](Session& to) { to.Call(message).Forget(); };
+    const Form callQuietly = [&](Session& to) { to.CallWithoutException(message).Forget(); };
+    const Form sendBody = [&](Session& to) { to.Send(request.body); };
+    const Form sendWithOpcode = [&](Session& to) { to.Send(9, request.body); };
+    // Where the game lets go: 0 in the packer, 1 in the message's body, 2 in its class.
+    const std::pair<int, std::vector<Form>> cases[] = {
+        {0, {sendMessage, call, callQuietly, sendBody, sendWithOpcode}},
+        {1, {sendMessage, call, callQuietly}},
+        {2, {sendMessage, call, callQuietly}},
+    };
+    for (const auto& [where, forms] : cases) {
+        packer->after = [&, where](MemoryStream&) {
+            if (where == 0) letGo();
+        };
+        message.meanwhile = [&, where] {
+            if (where != 0) letGo();
+        };
+        message.inType = where == 2;
+        for (const Form& send : forms) {
+            Create(peer.Address());
+            Session& used = *session;  // As the game would hold it: its last reference goes during the send.
+            const std::int64_t id = used.Id();
+            EXPECT_EQ(FailureOf([&] { send(used); }), "session已经被Dispose了") << where;
+            EXPECT_EQ(session, nullptr);
+            EXPECT_EQ(network->Get(id), nullptr);
+        }
     }
     EXPECT_EQ(TakeUnhandled(), 0);
 }

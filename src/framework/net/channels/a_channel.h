@@ -36,6 +36,11 @@ public:
         if (!memoryStream_) RefuseReleasedStream();
         return *memoryStream_;
     }
+    /// `Stream`, for whoever hands it to a callback: disposal releases it, so the caller holds it meanwhile.
+    std::shared_ptr<Engine::MemoryStream> SharedStream() const {
+        if (!memoryStream_) RefuseReleasedStream();
+        return memoryStream_;
+    }
     virtual void Start() = 0;
     /// Copies the stream's bytes, from its start to its length.
     virtual void Send(const Engine::MemoryStream& stream) = 0;
@@ -44,8 +49,6 @@ protected:
     explicit AChannel(AService& service, std::optional<Engine::IpEndPoint> remoteAddress = {});
 
     static std::shared_ptr<Engine::MemoryStream> NewStream(AService& service);
-    /// Whoever hands `Stream` to a callback holds this meanwhile, as disposal releases it.
-    const std::shared_ptr<Engine::MemoryStream>& SharedStream() const { return memoryStream_; }
 
     void OnRead(Engine::MemoryStream& stream) const { ReadCallback.Raise(stream); }
     void OnError(int error);
