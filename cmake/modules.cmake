@@ -33,25 +33,26 @@ endfunction()
 # loaded anew, which the full runtime refuses by ending the process; their descriptors go in beside them, so that the
 # core can still name their fields. They add themselves when the target is loaded; a static
 # library keeps them, but nothing links them from it. A file that extends a message of another file, as a custom option
-# does, is refused: message_extensions.cmake says why.
+# does, is refused by kavel-check-messages, which says why.
 function(kavel_add_messages target proto)
+    if(NOT TARGET kavel-check-messages)
+        message(FATAL_ERROR "kavel_add_messages needs the program kavel-check-messages, which find_package(Kavel) gives")
+    endif()
     cmake_path(ABSOLUTE_PATH proto)
     cmake_path(GET proto PARENT_PATH folder)
     cmake_path(GET proto STEM name)
     set(generated ${CMAKE_CURRENT_BINARY_DIR}/${target}_messages)
     set(embed ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/message_descriptors.cmake)
-    set(check ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/message_extensions.cmake)
     add_custom_command(
         OUTPUT ${generated}/${name}.pb.cc ${generated}/${name}.pb.h ${generated}/${name}.descriptors.cpp
         COMMAND ${CMAKE_COMMAND} -E make_directory ${generated}
         COMMAND protobuf::protoc --proto_path=${folder} --descriptor_set_out=${generated}/${name}.desc
                 --include_imports ${proto}
-        COMMAND ${CMAKE_COMMAND} -DPROTOC=$<TARGET_FILE:protobuf::protoc> -DINCLUDE=${Protobuf_INCLUDE_DIR}
-                -DINPUT=${generated}/${name}.desc -DFILE=${name}.proto -P ${check}
+        COMMAND kavel-check-messages ${generated}/${name}.desc ${name}.proto
         COMMAND protobuf::protoc --proto_path=${folder} --cpp_out=lite:${generated} ${proto}
         COMMAND ${CMAKE_COMMAND} -DINPUT=${generated}/${name}.desc -DOUTPUT=${generated}/${name}.descriptors.cpp
                 -DPROTO=${name}.proto -P ${embed}
-        DEPENDS ${proto} ${embed} ${check}
+        DEPENDS ${proto} ${embed} kavel-check-messages
         VERBATIM)
     target_sources(${target} PRIVATE
         ${generated}/${name}.pb.cc ${generated}/${name}.pb.h ${generated}/${name}.descriptors.cpp)
