@@ -216,6 +216,19 @@ TEST_F(SessionThread, HandlersOfAnOpcodeRunInOrderWhateverOneThrows) {
                                           "[E-SYSTEM]: 消息没有处理: 65543"));
 }
 
+TEST_F(SessionThread, EachHandlerOfAnOpcodeGetsTheSessionThatAnEarlierOneLetGo) {
+    auto& table = *entity.GetComponent<MessageDispatcherComponent>();
+    std::vector<bool> disposed;
+    for (int i = 0; i < 2; ++i) {
+        table.RegisterHandler(7, std::make_shared<MessageProxy>(nullptr, [&](Session& from, const MessageObject&) {
+                                  disposed.push_back(from.IsDisposed());
+                                  if (const auto last = std::exchange(session, nullptr)) last->Dispose();
+                              }));
+    }
+    GameMessageDispatcher().Dispatch2(*session, 7, std::make_shared<GreetingReply>());
+    EXPECT_THAT(disposed, ElementsAre(false, true));
+}
+
 TEST_F(Messages, AnOpcodeAndAClassKeepTheirFirstPartner) {
     const MessageType greeting = MessageTypeOf<Greeting>();
     Opcodes().Register(7, greeting);
