@@ -1,8 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <condition_variable>
+#include <exception>
 #include <functional>
-#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -18,7 +19,7 @@ namespace Framework::utils {
 /// owns its objects until they are handed out, and a running preload shares them.
 ///
 /// A task-making generator is called on the main thread, where tasks live. `Get` on another thread, when the pool is
-/// empty, has the main loop make the object and blocks until it is made, or until the generator's task is abandoned,
+/// empty, has the main loop make the object and blocks until it is made, or the generator fails or abandons its task,
 /// so its task is done when it returns: the main loop must be running, and the main thread must not be waiting for
 /// that thread.
 template <class T, class Made>
@@ -96,40 +97,76 @@ private:
         co_return co_await bag->objectGenerator();
     }
 
-    /// What the main loop makes for another thread. Dropped before it is delivered, as when the generator's task is
-    /// abandoned, it fails the wait.
-    struct Delivery {
-        std::promise<T> promise;
-        bool delivered = false;
+    static constexpr const char* kAbandoned = "The pool's generator abandoned its task: no object was made";
 
-        ~Delivery() {
-            if (!delivered) promise.set_exception(std::make_exception_ptr(Engine::InvalidOperationError(kAbandoned)));
+    /// Where another thread waits for what the main loop makes for it: an object, the generator's failure, or neither
+    /// when the generator's task was abandoned. Both threads go through its mutex.
+    struct Handoff {
+        std::mutex mutex;
+        std::condition_variable ended;
+        std::optional<T> made;
+        std::exception_ptr failure;
+        bool done = false;
+
+        /// The first end counts.
+        void End(std::optional<T> item, std::exception_ptr error) {
+            {
+                const std::scoped_lock lock(mutex);
+                if (done) return;
+                made = std::move(item);
+                failure = std::move(error);
+                done = true;
+            }
+            ended.notify_one();
+        }
+
+        /// The failure is taken out, so that this thread alone holds it; an abandonment's is made here.
+        T Wait() {
+            std::exception_ptr error;
+            {
+                std::unique_lock lock(mutex);
+                ended.wait(lock, [this] { return done; });
+                if (made) return std::move(*made);
+                error = std::move(failure);
+            }
+            if (!error) throw Engine::InvalidOperationError(kAbandoned);
+            std::rethrow_exception(std::move(error));
         }
     };
-    static constexpr const char* kAbandoned = "The pool's generator abandoned its task: no object was made";
+
+    /// The main loop's side of a hand-off. Dropped before it has ended it, as when the generator's task is abandoned,
+    /// it ends the wait with no object.
+    struct Delivery {
+        std::shared_ptr<Handoff> handoff;
+
+        ~Delivery() { handoff->End(std::nullopt, nullptr); }
+    };
 
     /// The task is made and ended on the calling thread, so only that thread ever touches it. The maker alone holds
     /// the delivery, so that its end always reaches the wait.
     static Engine::Task<T> GetElsewhere(std::shared_ptr<Bag> bag) {
         if (std::optional<T> pooled = bag->Take()) co_return std::move(*pooled);
-        std::future<T> result;
-        {
-            auto delivery = std::make_shared<Delivery>();
-            result = delivery->promise.get_future();
-            Engine::MainLoop::Post([bag, delivery = std::move(delivery)]() mutable {
-                MakeFor(std::move(bag), std::move(delivery)).Forget();
-            });
-        }
-        co_return result.get();
+        auto handoff = std::make_shared<Handoff>();
+        Engine::MainLoop::Post([bag, delivery = std::make_shared<Delivery>(handoff)]() mutable {
+            MakeFor(std::move(bag), std::move(delivery)).Forget();
+        });
+        co_return handoff->Wait();
     }
 
+    /// A failure goes over to the waiting thread once this thread holds nothing of it, so that the waiter frees it.
+    /// Whichever thread lets go of an exception last frees it, by a count that the standard library keeps out of the
+    /// thread sanitizer's sight, so a free here would look like a race with the waiter's reads. A failed task holds its
+    /// failure until the waiters that it resumes have gone on: hence the wait for the next frame.
     static Engine::Task<> MakeFor(std::shared_ptr<Bag> bag, std::shared_ptr<Delivery> delivery) {
+        std::exception_ptr failure;
         try {
-            delivery->promise.set_value(co_await bag->objectGenerator());
+            delivery->handoff->End(co_await bag->objectGenerator(), nullptr);
+            co_return;
         } catch (...) {
-            delivery->promise.set_exception(std::current_exception());
+            failure = std::current_exception();
         }
-        delivery->delivered = true;
+        co_await Engine::NextFrame();
+        delivery->handoff->End(std::nullopt, std::move(failure));
     }
 
     static Engine::Task<> PreloadCore(std::shared_ptr<Bag> bag, int preloadCount, int threshold) {
