@@ -17,8 +17,7 @@ void MessageDispatcherComponent::Handle(Session& session, const MessageInfo& mes
     const auto found = handlers_.find(messageInfo.Opcode);
     if (found == handlers_.end()) return Log::System().E("消息没有处理: {0}", messageInfo.Opcode);
     const auto keepAlive = weak_from_this().lock();
-    // Each handler is given the session: one before it may dispose it and drop the last reference to it.
-    const auto keepSession = session.shared_from_this();
+    const Session::InUse inUse(session);  // Each handler is given the session, which one before it may let go.
     const auto& handlers = found->second;
     // By index, as a handler may register another.
     for (std::size_t i = 0, count = handlers.size(); i < count; ++i) {

@@ -38,7 +38,11 @@ void NetworkComponent::Dispatching::Release() {
     kept_.clear();
 }
 
-NetworkComponent::~NetworkComponent() { Dispatching::Keep(std::move(messageDispatcher_)); }
+NetworkComponent::~NetworkComponent() {
+    Dispatching::Keep(std::move(messageDispatcher_));
+    // Game code inside a session's call may let the network go with its last reference to the session.
+    for (const auto& [id, session] : sessions_) session->KeepWhileInUse(session);
+}
 
 void NetworkComponent::OnBuild(NetworkProtocol protocol, int packetSize) {
     Service = MakeService(protocol, packetSize);

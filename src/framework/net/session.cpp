@@ -41,7 +41,7 @@ void Session::SetRpcId(std::int32_t rpcId) { lastRpcId = static_cast<std::uint32
 void Session::OnBuild(std::shared_ptr<AChannel> channel, ErrorCallback errorCallback, ConnectCallback connectCallback) {
     if (!channel) throw Engine::MissingArgumentError("channel");
     id_ = IdGenerater::GenerateInstanceId();
-    channel_ = std::move(channel);
+    KeepWhileInUse(std::exchange(channel_, std::move(channel)));  // Built anew inside a send, which goes on with it.
     requestCallback_.Clear();
     if (errorCallback) {
         channel_->ErrorCallback.Subscribe([report = std::move(errorCallback)](AChannel&, int error) { report(error); });
@@ -54,6 +54,7 @@ void Session::OnBuild(std::shared_ptr<AChannel> channel, ErrorCallback errorCall
 void Session::Dispose() {
     if (IsDisposed()) return;
     const auto self = Share(this);
+    KeepWhileInUse(self);
     Component::Dispose();
     if (NetworkComponent* network = Network()) network->Remove(id_);
     const auto channel = channel_;  // A waiter may recycle this session and build it anew.
@@ -75,11 +76,11 @@ void Session::OnOwnerChanged() { network_ = GetOwner<NetworkComponent>(); }
 
 void Session::Start() { Channel().Start(); }
 
-// Each send form holds the session to its end: game code runs inside it (the message, the packer, the channel's error
-// callback) and may dispose the session and drop the last reference to it.
+// Each send form marks the session in use to its end: game code runs inside it (the message, the packer, the channel's
+// error callback).
 
 void Session::Send(const IMessage& message) {
-    const auto self = Share(this);
+    const InUse inUse(*this);
     const std::int64_t sending = BeginSend();
     const Engine::MessageType type = message.Type();
     const ProtoMessage& body = message.Body();
@@ -90,17 +91,17 @@ void Session::Send(const IMessage& message) {
 }
 
 void Session::Send(std::int32_t opcode, const ProtoMessage& message) {
-    const auto self = Share(this);
+    const InUse inUse(*this);
     Transmit(BeginSend(), opcode, message, TCP::Packet::MessageIndex);
 }
 
 void Session::Send(const ProtoMessage& message) {
-    const auto self = Share(this);
+    const InUse inUse(*this);
     Transmit(BeginSend(), 0, message, 0);
 }
 
 void Session::Send(MemoryStream& stream) {
-    const auto self = Share(this);
+    const InUse inUse(*this);
     ThrowIfDisposed();
     stream.SetPosition(0);
     Channel().Send(stream);
@@ -109,20 +110,21 @@ void Session::Send(MemoryStream& stream) {
 void Session::Transmit(std::int64_t sending, std::int32_t opcode, const ProtoMessage& message, std::size_t headerSize) {
     const auto& packer = RequireNetwork().MessagePacker();
     if (!packer) throw Engine::MissingReferenceError("The network has no MessagePacker");
-    // Held while the packer has it: a packer that disposes the session releases the channel's stream, and may still
-    // write its body.
-    const std::shared_ptr<MemoryStream> stream = Channel().SharedStream();
-    stream->SetLength(headerSize);
-    stream->SetPosition(headerSize);
-    packer->SerializeTo(message, *stream);
+    // A packer that disposes the session has the channel release its stream, and may still write its body there.
+    const AChannel::StreamLoan loan(Channel());
+    MemoryStream& stream = loan.Stream();
+    stream.SetLength(headerSize);
+    stream.SetPosition(headerSize);
+    packer->SerializeTo(message, stream);
     ThrowIfEnded(sending);
-    if (headerSize != 0) ByteHelper::WriteTo(stream->Buffer(), TCP::Packet::OpcodeIndex, opcode);
-    stream->SetPosition(0);
-    Channel().Send(*stream);
+    RequireNetwork();  // Nor does a session whose network the packer let go send any more.
+    if (headerSize != 0) ByteHelper::WriteTo(stream.Buffer(), TCP::Packet::OpcodeIndex, opcode);
+    stream.SetPosition(0);
+    Channel().Send(stream);
 }
 
 Task<Session::Answer> Session::Call(const IRequest& request, const CancellationToken& token) {
-    const auto self = Share(this);  // The request's body is the game's: it may dispose the session and let it go.
+    const InUse inUse(*this);  // The request's body is the game's.
     return SendRequest(request, token, [name = Engine::Proto::FullName(request.Body())](const IResponse& response) {
         if (!ErrorCode::IsRpcNeedThrowException(response.Error())) return std::string();
         return Format("Rpc Error: {0} {1}", name, response.Error());
@@ -130,14 +132,14 @@ Task<Session::Answer> Session::Call(const IRequest& request, const CancellationT
 }
 
 Task<Session::Answer> Session::CallWithoutException(const IRequest& request, const CancellationToken& token) {
-    const auto self = Share(this);
+    const InUse inUse(*this);
     return SendRequest(request, token, [](const IResponse& response) {
         if (dynamic_cast<const ErrorResponse*>(&response) == nullptr) return std::string();
         return Format("session close, errorcode: {0} {1}", response.Error(), response.Message());
     });
 }
 
-// Its caller holds the session.
+// Its caller marks the session in use.
 Task<Session::Answer> Session::SendRequest(const IRequest& request, const CancellationToken& token, Judge judge) {
     const auto rpcId = static_cast<std::int32_t>(++lastRpcId);
     const Engine::CompletionSource<Answer> source;
@@ -177,6 +179,8 @@ void Session::OnRead(MemoryStream& stream) {
         Log::System().E(Engine::DescribeCurrentFailure());
     }
 }
+
+void Session::InUse::Release(Session& session) { const auto kept = std::exchange(session.kept_, {}); }
 
 void Session::RefuseDisposed() { throw Engine::InvalidOperationError("session已经被Dispose了"); }
 void Session::RefuseUnbuilt() { throw Engine::InvalidOperationError("The session is not built"); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/async/cancellation.h"
 #include "engine/async/task.h"
@@ -59,7 +60,29 @@ public:
     /// Dispatches one received payload. A handler's failure is logged.
     void OnRead(Engine::MemoryStream& stream);
 
+    /// Marks a call of the framework's that runs game code and touches the session afterwards: game code may dispose
+    /// the session, or let its network go, and drop the last reference to it. A session that is disposed or left by
+    /// its network meanwhile keeps itself, and a channel that a new build replaces, until the outermost mark ends.
+    /// Main thread only.
+    class InUse {
+    public:
+        explicit InUse(Session& session) : session_(session) { ++session.inUse_; }
+        ~InUse() {
+            if (--session_.inUse_ == 0 && !session_.kept_.empty()) Release(session_);
+        }
+        InUse(const InUse&) = delete;
+        InUse& operator=(const InUse&) = delete;
+
+    private:
+        /// Touches nothing once the kept references are gone, which may take the session with them.
+        static void Release(Session& session);
+
+        Session& session_;
+    };
+
 private:
+    friend class NetworkComponent;
+
     /// The failure text for an answer; empty when it counts as a result.
     using Judge = std::function<std::string(const IResponse&)>;
 
@@ -73,8 +96,8 @@ private:
     Engine::Task<Answer> SendRequest(const IRequest& request, const Engine::CancellationToken& token, Judge judge);
     void ForgetRequest(std::int32_t rpcId);
     /// Builds the payload in the channel's stream and hands it to the channel: `opcode` in the `headerSize` bytes in
-    /// front of the message, when there are any. The caller holds this session, and `sending` is what `BeginSend` gave
-    /// it; the packer may be the game's own, so the session is checked again once it has returned.
+    /// front of the message, when there are any. The caller marks this session in use, and `sending` is what
+    /// `BeginSend` gave it; the packer may be the game's own, so the session is checked again once it has returned.
     void Transmit(std::int64_t sending, std::int32_t opcode, const Engine::ProtoMessage& message,
                   std::size_t headerSize);
     /// Refuses a disposed session, and gives the instance id under which the send began. Game code that runs inside a
@@ -98,6 +121,10 @@ private:
         if (network == nullptr) RefuseNetworkless();
         return *network;
     }
+    /// Kept until the session is no longer in use; nothing when it is not in use now.
+    void KeepWhileInUse(std::shared_ptr<void> kept) {
+        if (inUse_ > 0) kept_.push_back(std::move(kept));
+    }
     [[noreturn]] static void RefuseDisposed();
     [[noreturn]] static void RefuseUnbuilt();
     [[noreturn]] static void RefuseNetworkless();
@@ -107,6 +134,8 @@ private:
     Engine::OrderedMap<std::int32_t, Request> requestCallback_;
     std::int64_t id_ = 0;
     Engine::ScopedSubscription reading_;  ///< Ends with the session, so the channel never reads into a lost one.
+    int inUse_ = 0;
+    std::vector<std::shared_ptr<void>> kept_;
 };
 
 }  // namespace NetMessage

@@ -1,4 +1,5 @@
 #include "framework/core/utils/dumper.h"
+#include "framework/net/entity/object_pool.h"
 #include "framework/net/message_dispatcher_component.h"
 #include "framework/net/messages/error_response.h"
 #include "framework/net/messages/message_pool.h"
@@ -214,6 +215,38 @@ TEST_F(SessionThread, HandlersOfAnOpcodeRunInOrderWhateverOneThrows) {
     EXPECT_THAT(calls, ElementsAre(1, 2, 3));
     EXPECT_THAT(log.Errors(), ElementsAre("[E-SYSTEM] Error: the first failed", "[E-SYSTEM] Unknown failure",
                                           "[E-SYSTEM]: 消息没有处理: 65543"));
+}
+
+TEST_F(SessionThread, APackerThatLetsTheNetworkGoOrRebuildsTheSessionEndsTheSendAlone) {
+    const auto packer = std::make_shared<PackerThatCallsBack>();
+    const auto written = AsBytes("written after the change");
+    {  // The game lets go of a network of its own, with its last reference to the session.
+        auto other = std::make_shared<GameNetworkComponent>();
+        other->SetOwner(&entity);
+        other->Build();
+        other->SetMessagePacker(packer);
+        auto lost = other->Create(peer.Address(), nullptr, nullptr);
+        Session& used = *lost;
+        packer->after = [&](MemoryStream& stream) {
+            lost = nullptr;
+            other = nullptr;
+            stream.Write(written);
+        };
+        EXPECT_EQ(FailureOf([&] { used.Send(1, request.body); }), "The session belongs to no network");
+    }
+    // The game disposes the session, recycles it, and has it built anew on another channel.
+    network->SetMessagePacker(packer);
+    packer->after = [&](MemoryStream& stream) {
+        session->Dispose();
+        NetworkHelper::ObjectPool().Recycle(session);
+        Create(peer.Address());
+        stream.Write(written);
+    };
+    Session& used = *session;
+    EXPECT_EQ(FailureOf([&] { used.Send(1, request.body); }), "session已经被Dispose了");
+    EXPECT_EQ(session.get(), &used);
+    EXPECT_FALSE(used.IsDisposed());
+    EXPECT_EQ(network->Get(used.Id()), session);
 }
 
 TEST_F(SessionThread, EachHandlerOfAnOpcodeGetsTheSessionThatAnEarlierOneLetGo) {

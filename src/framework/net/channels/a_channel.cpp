@@ -22,7 +22,7 @@ std::shared_ptr<MemoryStream> AChannel::NewStream(AService& service) {
 void AChannel::Dispose() {
     if (IsDisposed()) return;
     Component::Dispose();
-    memoryStream_.reset();
+    if (loans_ == 0) memoryStream_.reset();
     if (AService* service = Service()) service->Remove(id_);
 }
 

@@ -30,16 +30,29 @@ public:
     /// None for a channel that was opened by URL.
     const std::optional<Engine::IpEndPoint>& RemoteAddress() const { return remoteAddress_; }
 
+    /// `Stream`, lent to game code such as a packer. Disposal releases the stream, so while a loan lasts it keeps it,
+    /// and the last loan's end releases it. The lender keeps the channel alive meanwhile. Main thread only.
+    class StreamLoan {
+    public:
+        explicit StreamLoan(AChannel& channel) : channel_(channel), stream_(channel.Stream()) { ++channel.loans_; }
+        ~StreamLoan() {
+            if (--channel_.loans_ == 0 && channel_.IsDisposed()) channel_.memoryStream_.reset();
+        }
+        StreamLoan(const StreamLoan&) = delete;
+        StreamLoan& operator=(const StreamLoan&) = delete;
+
+        Engine::MemoryStream& Stream() const { return stream_; }
+
+    private:
+        AChannel& channel_;
+        Engine::MemoryStream& stream_;
+    };
+
     void Dispose() override;
     /// Where outgoing payloads are built: the same stream every time. Throws once the channel is disposed.
     virtual Engine::MemoryStream& Stream() {
-        if (!memoryStream_) RefuseReleasedStream();
+        if (!memoryStream_ || IsDisposed()) RefuseReleasedStream();
         return *memoryStream_;
-    }
-    /// `Stream`, for whoever hands it to a callback: disposal releases it, so the caller holds it meanwhile.
-    std::shared_ptr<Engine::MemoryStream> SharedStream() const {
-        if (!memoryStream_) RefuseReleasedStream();
-        return memoryStream_;
     }
     virtual void Start() = 0;
     /// Copies the stream's bytes, from its start to its length.
@@ -49,6 +62,8 @@ protected:
     explicit AChannel(AService& service, std::optional<Engine::IpEndPoint> remoteAddress = {});
 
     static std::shared_ptr<Engine::MemoryStream> NewStream(AService& service);
+    /// Whoever hands `Stream` to a callback holds this meanwhile, as disposal releases it.
+    const std::shared_ptr<Engine::MemoryStream>& SharedStream() const { return memoryStream_; }
 
     void OnRead(Engine::MemoryStream& stream) const { ReadCallback.Raise(stream); }
     void OnError(int error);
@@ -63,6 +78,7 @@ private:
     int error_ = 0;
     std::optional<Engine::IpEndPoint> remoteAddress_;
     std::shared_ptr<Engine::MemoryStream> memoryStream_;
+    int loans_ = 0;
 };
 
 }  // namespace NetMessage::Network
