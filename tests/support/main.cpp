@@ -154,9 +154,10 @@ std::string Plural(std::size_t count, std::string_view what) {
     return std::to_string(count) + " " + std::string(what) + (count == 1 ? "" : "s");
 }
 
+/// How a process that `waitpid` gave `status` for ended, to follow "The process of X".
 std::string HowItEnded(int status) {
-    if (WIFSIGNALED(status)) return std::string("ended by signal ") + strsignal(WTERMSIG(status));
-    return "exit status " + std::to_string(WEXITSTATUS(status));
+    if (WIFSIGNALED(status)) return std::string("was ended by signal ") + strsignal(WTERMSIG(status));
+    return "ended with exit status " + std::to_string(WEXITSTATUS(status));
 }
 
 /// Runs each test that `args` pick in a child process of its own, one after another.
@@ -165,7 +166,8 @@ int RunEachAlone(const std::vector<std::string>& args) {
     listing.emplace_back("--gtest_list_tests");
     const Outcome listed = RunSelf(listing, false);
     if (listed.status != 0) {
-        std::cerr << listed.output << "The tests could not be listed: " << HowItEnded(listed.status) << '\n';
+        std::cerr << listed.output << "The tests could not be listed: the process that lists them "
+                  << HowItEnded(listed.status) << '\n';
         return 1;
     }
     std::vector<std::string> names = ParseListing(listed.output);
@@ -201,8 +203,11 @@ int RunEachAlone(const std::vector<std::string>& args) {
         } else {
             failed.push_back(name);
             std::cout << outcome.output;
-            if (!exited) std::cout << "The process of " << name << " ended with " << HowItEnded(outcome.status) << '\n';
-            if (result.empty()) std::cout << "The process of " << name << " ran no test\n";
+            if (!exited) {
+                std::cout << "The process of " << name << ' ' << HowItEnded(outcome.status) << '\n';
+            } else if (result.empty()) {
+                std::cout << "The process of " << name << " ran no test\n";
+            }
             std::cout << "[  FAILED  ] " << name << " (" << took.count() << " ms)\n" << std::flush;
         }
     }
