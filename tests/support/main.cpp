@@ -1,10 +1,12 @@
 // The main of every test program. Each test needs a process of its own, so that statics start fresh and the engine
-// is set up once in a process: ctest starts one for each test by itself. A run by hand that picks more than one test
-// starts one child process for each of them, and reports them as one run, in the way of a run of Google Test.
+// is set up once in a process: ctest starts one for each test by itself. A run by hand that picks more than one test,
+// or repeats any, starts one child process for each test and each repetition, and reports them in the way of a run of
+// Google Test.
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -154,28 +156,16 @@ std::string Plural(std::size_t count, std::string_view what) {
     return std::to_string(count) + " " + std::string(what) + (count == 1 ? "" : "s");
 }
 
+/// How a process that `waitpid` gave `status` for ended, to follow "The process of X".
 std::string HowItEnded(int status) {
-    if (WIFSIGNALED(status)) return std::string("ended by signal ") + strsignal(WTERMSIG(status));
-    return "exit status " + std::to_string(WEXITSTATUS(status));
+    if (WIFSIGNALED(status)) return std::string("was ended by signal ") + strsignal(WTERMSIG(status));
+    return "ended with exit status " + std::to_string(WEXITSTATUS(status));
 }
 
-/// Runs each test that `args` pick in a child process of its own, one after another.
-int RunEachAlone(const std::vector<std::string>& args) {
-    std::vector<std::string> listing = args;
-    listing.emplace_back("--gtest_list_tests");
-    const Outcome listed = RunSelf(listing, false);
-    if (listed.status != 0) {
-        std::cerr << listed.output << "The tests could not be listed: " << HowItEnded(listed.status) << '\n';
-        return 1;
-    }
-    std::vector<std::string> names = ParseListing(listed.output);
-    if (!GTEST_FLAG_GET(also_run_disabled_tests)) std::erase_if(names, IsDisabled);
-
-    std::vector<std::string> childArgs;
-    std::ranges::copy_if(args, std::back_inserter(childArgs),
-                         [](const std::string& arg) { return !arg.starts_with("--gtest_filter="); });
+/// Runs each of `names` once, in a child process of its own given `childArgs` and a filter for the test, one after
+/// another, and reports them as the library reports one iteration. Whether none failed.
+bool RunIteration(const std::vector<std::string>& names, std::vector<std::string> childArgs) {
     childArgs.emplace_back();
-
     // Brief output, as the library gives it, names only the tests that fail.
     const bool brief = GTEST_FLAG_GET(brief);
     std::cout << "[==========] Running " << Plural(names.size(), "test") << ", each in a process of its own.\n"
@@ -201,8 +191,11 @@ int RunEachAlone(const std::vector<std::string>& args) {
         } else {
             failed.push_back(name);
             std::cout << outcome.output;
-            if (!exited) std::cout << "The process of " << name << " ended with " << HowItEnded(outcome.status) << '\n';
-            if (result.empty()) std::cout << "The process of " << name << " ran no test\n";
+            if (!exited) {
+                std::cout << "The process of " << name << ' ' << HowItEnded(outcome.status) << '\n';
+            } else if (result.empty()) {
+                std::cout << "The process of " << name << " ran no test\n";
+            }
             std::cout << "[  FAILED  ] " << name << " (" << took.count() << " ms)\n" << std::flush;
         }
     }
@@ -215,7 +208,36 @@ int RunEachAlone(const std::vector<std::string>& args) {
         for (const std::string& name : failed) std::cout << "[  FAILED  ] " << name << '\n';
     }
     std::cout << std::flush;
-    return failed.empty() ? 0 : 1;
+    return failed.empty();
+}
+
+/// Runs each test that `args` pick in a child process of its own, one after another, as many times as the library's
+/// repeat flag says: each time in new processes, as a test repeated in its process would find the engine set up.
+int RunEachAlone(const std::vector<std::string>& args) {
+    std::vector<std::string> listing = args;
+    listing.emplace_back("--gtest_list_tests");
+    const Outcome listed = RunSelf(listing, false);
+    if (listed.status != 0) {
+        std::cerr << listed.output << "The tests could not be listed: the process that lists them "
+                  << HowItEnded(listed.status) << '\n';
+        return 1;
+    }
+    std::vector<std::string> names = ParseListing(listed.output);
+    if (!GTEST_FLAG_GET(also_run_disabled_tests)) std::erase_if(names, IsDisabled);
+
+    std::vector<std::string> childArgs;
+    std::ranges::copy_if(args, std::back_inserter(childArgs),
+                         [](const std::string& arg) { return !arg.starts_with("--gtest_filter="); });
+    childArgs.emplace_back("--gtest_repeat=1");  // Last, so that it wins over an earlier flag and GTEST_REPEAT.
+
+    // As the library does: no iteration for 0, and without end for a count below 0.
+    const std::int32_t repeat = GTEST_FLAG_GET(repeat);
+    bool passed = true;
+    for (std::int64_t iteration = 1; repeat < 0 || iteration <= repeat; ++iteration) {
+        if (repeat != 1) std::cout << "\nRepeating all tests (iteration " << iteration << ") . . .\n\n" << std::flush;
+        passed = RunIteration(names, childArgs) && passed;
+    }
+    return passed ? 0 : 1;
 }
 
 /// Whether the arguments that the test library left hold one that makes it print its help and run nothing: "--help",
@@ -230,10 +252,11 @@ bool AsksForHelp(int argc, char** argv) {
     });
 }
 
-/// Whether this process runs what it was asked for by itself: the help, a listing, one test named in full, as ctest
-/// asks, or whatever this runner gave one of the processes that it started.
+/// Whether this process runs what it was asked for by itself: the help, a listing, one test named in full and run once,
+/// as ctest asks, or whatever this runner gave one of the processes that it started.
 bool RunsInProcess(bool child, int argc, char** argv) {
     if (child || GTEST_FLAG_GET(list_tests) || AsksForHelp(argc, argv)) return true;
+    if (GTEST_FLAG_GET(repeat) != 1) return false;  // Each repetition of a test needs a process of its own too.
     const std::string filter = GTEST_FLAG_GET(filter);
     return !filter.empty() && filter.find_first_of("*?:-") == std::string::npos;
 }
